@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct md5_ctx;
+
+namespace engine {
+
+/// The MD5 of bytes that arrive piece by piece.
+class Md5 {
+public:
+    Md5();
+    ~Md5();
+
+    void Add(std::string_view bytes);
+
+    /// 32 lowercase hexadecimal digits for the bytes so far.
+    std::string Hex() const;
+
+private:
+    std::unique_ptr<md5_ctx> context;
+};
+
+std::string Md5Hex(std::string_view bytes);
+
+/// Throws when the file cannot be read.
+std::string Md5HexOfFile(const std::filesystem::path& path);
+
+/// The checksum of ZIP and PNG. Pass the result for the earlier bytes as `previous` to continue it.
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous = 0);
+
+}  // namespace engine
