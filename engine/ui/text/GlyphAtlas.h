@@ -28,6 +28,8 @@ public:
 
     explicit GlyphAtlas(FontFace& face, int largestSide = DefaultLargestSide);
 
+    FontFace& Face() const { return face; }
+
     /// Draws the glyph onto the page at its first use. When the largest page is full, the result is empty.
     AtlasGlyph Glyph(const GlyphKey& key);
 
