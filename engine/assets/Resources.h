@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/BundleArchive.h"
+#include "engine/base/EmbeddedFile.h"
+#include "engine/base/Signal.h"
+#include "engine/scene/Asset.h"
+#include "engine/scene/AsyncOperation.h"
+
+namespace engine {
+
+/// The built-in resources: the game's builtin/ folder, which ships in the package, and below it the files
+/// that the engine has compiled in. Main thread only.
+class Resources {
+public:
+    /// The file in the package's read-only folder, which is opened at the first need.
+    static constexpr const char* FileName = "builtin.bundle";
+
+    static void Describe(TypeBuilder<Resources>& type);
+
+    /// Takes a name such as "Language/CN", and gives the same asset for as long as that lives. None when
+    /// there is no such resource, and with an error line when it cannot be loaded.
+    static Ref<Asset> Load(std::string_view name, const Type& type);
+
+    template <class T>
+    static Ref<T> Load(std::string_view name) {
+        return Load(name, TypeOf<T>()).template As<T>();
+    }
+
+    /// For reading files that belong to no bundle: it finds built-in resources and the assets of open
+    /// bundles.
+    static AssetResolver& Resolver();
+
+    /// Releases one loaded asset. Its next load makes it anew.
+    static void UnloadAsset(Ref<Asset> asset);
+
+    /// Releases, at the start of the next frame, the assets of bundles that nothing refers to: no described
+    /// field, no asset that is in use, no script and no listener of `ListingHeldAssets`.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
+
+    /// Raised before that release, for code that holds assets where no description shows them.
+    static Signal<std::vector<ObjectId>&>& ListingHeldAssets();
+
+    /// Makes compiled-in source files (see `lumora_embed`) built-in resources, named like any source:
+    /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must be registered, and cook them to
+    /// themselves.
+    static void AddEmbedded(std::span<const EmbeddedFile> files);
+
+    /// Takes the game's built-in resources from here instead of the package.
+    static void UseArchive(std::shared_ptr<const BundleArchive> archive);
+};
+
+}  // namespace engine
