@@ -67,13 +67,14 @@ void CheckDownloadLuaPack(std::vector<std::string>& paths, const AssetInfoTable&
     paths.push_back(ScriptBundleListFile);
 }
 
-void AddLocalAssetUpdateInfos(std::vector<std::string>& paths, const AssetListPair& local,
+void AddLocalAssetUpdateInfos(std::vector<std::string>& paths, const UpdateLists& lists,
                               std::string_view langKey) {
-    Log::Info("AddLocalAssetUpdateInfos _localAssetInfoDic.Count:{}", local.main.size());
-    for (const auto& [path, entry] : local.main) paths.push_back(path);
+    Log::Info("AddLocalAssetUpdateInfos _localAssetInfoDic.Count:{}", lists._localAssetInfoDic.size());
+    for (const auto& [path, entry] : lists._localAssetInfoDic) paths.push_back(path);
 
-    Log::Info("AddLocalAssetUpdateInfos _localMLAssetInfoDic.Count:{}", local.language.size());
-    for (const auto& [path, entry] : local.language) paths.push_back(GetPathMultiLangKey(path, langKey));
+    Log::Info("AddLocalAssetUpdateInfos _localMLAssetInfoDic.Count:{}", lists._localMLAssetInfoDic.size());
+    for (const auto& [path, entry] : lists._localMLAssetInfoDic)
+        paths.push_back(GetPathMultiLangKey(path, langKey));
 
     paths.push_back(fmt::format("{}{}/uilanguage.json", LanguageFolder, langKey));
 }
@@ -107,11 +108,13 @@ struct EntryPair {
 };
 
 /// A file that is held already is only compared with the server's list of the same kind.
-EntryPair FindEntries(const std::string& path, const AssetListPair& local, const AssetListPair& server) {
-    if (const auto* held = Find(local.main, path)) return {held, Find(server.main, path)};
-    if (const auto* held = Find(local.language, path)) return {held, Find(server.language, path)};
-    if (const auto* offered = Find(server.main, path)) return {nullptr, offered};
-    return {nullptr, Find(server.language, path)};
+EntryPair FindEntries(const std::string& path, const UpdateLists& lists) {
+    if (const auto* held = Find(lists._localAssetInfoDic, path))
+        return {held, Find(lists._serverAssetInfoDic, path)};
+    if (const auto* held = Find(lists._localMLAssetInfoDic, path))
+        return {held, Find(lists._serverMLAssetInfoDic, path)};
+    if (const auto* offered = Find(lists._serverAssetInfoDic, path)) return {nullptr, offered};
+    return {nullptr, Find(lists._serverMLAssetInfoDic, path)};
 }
 
 void AddDownload(DownloadPlan& plan, const AssetUpdateInfo& entry) {
@@ -192,14 +195,13 @@ std::string GetPathMultiLangKey(const std::string& input, std::string_view langK
     return input;
 }
 
-std::vector<std::string> PathsToCheck(std::vector<std::string> packPaths, const AssetListPair& local,
-                                      const AssetListPair& server, std::string_view packInfo,
-                                      std::string_view language) {
+std::vector<std::string> PathsToCheck(std::vector<std::string> packPaths, const UpdateLists& lists,
+                                      std::string_view packInfo, std::string_view language) {
     const std::string langKey = ToLower(language);
     std::vector<std::string> paths = std::move(packPaths);
-    AddLocalAssetUpdateInfos(paths, local, langKey);
+    AddLocalAssetUpdateInfos(paths, lists, langKey);
     AddVersionFiles(paths, packInfo);
-    CheckDownloadLuaPack(paths, server.main, langKey);
+    CheckDownloadLuaPack(paths, lists._serverAssetInfoDic, langKey);
     return DistinctWithVersionFileLast(paths);
 }
 
@@ -209,11 +211,10 @@ std::vector<std::string> CheckDownloadFullPack(const AssetInfoTable& serverMain)
     return DistinctWithVersionFileLast(paths);
 }
 
-DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const AssetListPair& local,
-                           const AssetListPair& server) {
+DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const UpdateLists& lists) {
     DownloadPlan plan;
     for (const std::string& path : paths) {
-        const auto [held, offered] = FindEntries(path, local, server);
+        const auto [held, offered] = FindEntries(path, lists);
         if (!offered) {
             Log::Info("远程服务器md5文件中不存在此文件：" + path);
         } else if (!held || *held != *offered) {
@@ -223,8 +224,9 @@ DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const AssetLis
     return plan;
 }
 
-std::size_t DeleteLowVersionRes(AssetListPair& local, const AssetListPair& server) {
-    return KeepListed(local.main, server.main) + KeepListed(local.language, server.language);
+std::size_t DeleteLowVersionRes(UpdateLists& lists) {
+    return KeepListed(lists._localAssetInfoDic, lists._serverAssetInfoDic) +
+           KeepListed(lists._localMLAssetInfoDic, lists._serverMLAssetInfoDic);
 }
 
 double ShownMegabytes(std::int64_t bytes) {

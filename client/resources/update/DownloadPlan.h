@@ -38,17 +38,18 @@ std::vector<PackChoice> ChoosePacks(std::string_view packInfo, int level, bool i
 /// The path of the same per-language file in the language `langKey`.
 std::string GetPathMultiLangKey(const std::string& input, std::string_view langKey);
 
-/// One side's main list and its list of the current language.
-struct AssetListPair {
-    AssetInfoTable main;
-    AssetInfoTable language;
+/// What an update compares: the main list and the list of the current language, here and on the server.
+struct UpdateLists {
+    AssetInfoTable _localAssetInfoDic;
+    AssetInfoTable _localMLAssetInfoDic;
+    AssetInfoTable _serverAssetInfoDic;
+    AssetInfoTable _serverMLAssetInfoDic;
 };
 
 /// The paths that an update checks: those of the packs, every file held so far, the version files and the
 /// script bundles. Each stands once, and the version file last.
-std::vector<std::string> PathsToCheck(std::vector<std::string> packPaths, const AssetListPair& local,
-                                      const AssetListPair& server, std::string_view packInfo,
-                                      std::string_view language);
+std::vector<std::string> PathsToCheck(std::vector<std::string> packPaths, const UpdateLists& lists,
+                                      std::string_view packInfo, std::string_view language);
 
 /// The paths that a full package checks: the whole main list, the version file last.
 std::vector<std::string> CheckDownloadFullPack(const AssetInfoTable& serverMain);
@@ -61,11 +62,10 @@ struct DownloadPlan {
 };
 
 /// The files among `paths` that the server has in another state than the local lists say.
-DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const AssetListPair& local,
-                           const AssetListPair& server);
+DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const UpdateLists& lists);
 
 /// Drops the local entries that the server no longer lists, and counts them. Their files stay.
-std::size_t DeleteLowVersionRes(AssetListPair& local, const AssetListPair& server);
+std::size_t DeleteLowVersionRes(UpdateLists& lists);
 
 /// The megabytes that the language prompt and the progress line show for a download: about half of it.
 double ShownMegabytes(std::int64_t bytes);
