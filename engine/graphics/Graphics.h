@@ -37,7 +37,7 @@ public:
     static void SaveScreen(const std::filesystem::path& file);
 
     /// Shows the screen's picture, takes back named temporaries, trims the pool and starts the statistics
-    /// anew. The frame loop calls it after drawing.
+    /// anew. The frame loop calls it at the very end of a frame.
     static void FinishFrame();
 
     /// The counts since the last `FinishFrame`, and those of the frame that it ended.

@@ -38,6 +38,8 @@ struct MeshData {
     void ComputeNormals();
     /// Throws when a list has the wrong length or an index points outside.
     void Validate() const;
+    /// Whether the run lies within the indices.
+    bool Holds(const Submesh& run) const;
 };
 
 /// Geometry. It stays in memory and goes to the GPU when a draw first needs it.

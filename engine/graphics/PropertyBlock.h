@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -46,8 +47,9 @@ public:
     bool IsEmpty() const { return entries.empty(); }
     void Clear();
 
-    /// Every texture that is set.
-    std::vector<Ref<Texture>> Textures() const;
+    /// Every texture that is set, by its name.
+    std::map<std::string, Ref<Texture>> Textures() const;
+    void SetTextures(const std::map<std::string, Ref<Texture>>& textures);
 
 private:
     struct Entry {

@@ -47,8 +47,9 @@ protected:
 
 private:
     void RequireFramebuffers();
-    void CreateFramebuffer();
-    void CreateMultisampledFramebuffer(int samples);
+    void CreateFramebuffers();
+    void Resolve();
+    bool HasColor() const;
 
     RenderTextureDescription description;
     GlObject framebuffer;

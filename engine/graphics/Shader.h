@@ -43,6 +43,7 @@ public:
     static Ref<Shader> Find(std::string_view name);
     /// Adds one of the engine's own shaders, which `Find` makes on first need. The text must live for ever.
     static void AddBuiltIn(std::string_view text);
+    static bool IsBuiltIn(std::string_view name);
     /// Adds what `#include <name>` stands for. The text must live for ever.
     static void AddInclude(std::string_view name, std::string_view text);
 
@@ -66,6 +67,9 @@ public:
 
 private:
     struct Variant;
+
+    /// `bits` has one bit for each of the keywords of the pass, and one for instancing.
+    ShaderProgram* Compiled(int pass, std::uint64_t bits);
 
     std::unique_ptr<ShaderSource> source;
     std::vector<Variant> variants;

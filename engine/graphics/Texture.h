@@ -72,10 +72,16 @@ protected:
     /// Makes `storage` anew, without contents, and leaves it bound.
     void AllocateStorage();
 
+    static unsigned GlFormat(TextureFormat format);
+
     GlObject storage;
 
 private:
-    void RequirePlainPixels() const;
+    /// Throws unless the pixels are in memory and uncompressed.
+    std::size_t BytesPerPixel() const;
+    std::size_t ByteCount() const;
+    std::size_t OffsetOf(int x, int y) const;
+    Color32 PixelAt(std::size_t offset) const;
     void MarkRowsChanged(int first, int count);
     void ApplySampling();
 
