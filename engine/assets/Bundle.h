@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/BundleArchive.h"
+#include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/AsyncOperation.h"
 

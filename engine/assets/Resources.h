@@ -9,6 +9,7 @@
 #include "engine/assets/BundleArchive.h"
 #include "engine/base/EmbeddedFile.h"
 #include "engine/base/Signal.h"
+#include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/AsyncOperation.h"
 

@@ -1,9 +1,8 @@
 #include "engine/device/Application.h"
 
-#include <atomic>
-
 #include "engine/base/Files.h"
 #include "engine/base/Immortal.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine {
 namespace {
@@ -18,8 +17,6 @@ struct State {
 State& Current() {
     return Immortal<State>();
 }
-
-std::atomic<bool> quitRequested = false;
 
 std::string Absolute(const std::filesystem::path& path) {
     if (path.empty()) return {};
@@ -57,11 +54,7 @@ const std::string& Application::PersistentDataPath() {
 }
 
 void Application::Quit() {
-    quitRequested = true;
-}
-
-bool Application::IsQuitRequested() {
-    return quitRequested;
+    FrameLoop::Quit();
 }
 
 std::string PackageFolderName(Platform platform) {

@@ -37,7 +37,6 @@ public:
 
     /// Asks for an orderly end after the current frame. Safe from any thread and from a signal handler.
     static void Quit();
-    static bool IsQuitRequested();
 };
 
 /// The read-only folder's name inside a package: "assets", "Raw" or "StreamingAssets".

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/reflect/Object.h"
+#include "engine/reflect/Ref.h"
 
 namespace lumora {
 

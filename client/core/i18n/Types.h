@@ -1,0 +1,8 @@
+#pragma once
+
+namespace lumora {
+
+/// Registers `Lang`.
+void RegisterI18nTypes();
+
+}  // namespace lumora
