@@ -45,10 +45,9 @@ JavaObject Java::CurrentActivity() {
 
 void Java::SendMessage(std::string objectName, std::string method, std::string text) {
     FrameLoop::Post([objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
-        if (const Ref<SceneObject> target = SceneObject::Find(objectName)) {
-            target->SendMessage(method, text);
-        } else {
-            Log::Warning("The Java message {} finds no scene object \"{}\"", method, objectName);
+        const Ref<SceneObject> target = SceneObject::Find(objectName);
+        if (!target || !target->SendMessage(method, text)) {
+            Log::Warning("The Java message {} to \"{}\" has no receiver", method, objectName);
         }
     });
 }

@@ -43,7 +43,8 @@ public:
     static JavaObject CurrentActivity();
 
     /// How the Java side answers: on the main thread, at the start of a later frame, the components of the
-    /// scene object `objectName` get the message `method` with `text`. A missing object is logged.
+    /// scene object `objectName` get the message `method` with `text`. A message without a receiver is
+    /// logged.
     static void SendMessage(std::string objectName, std::string method, std::string text);
 };
 

@@ -17,7 +17,19 @@ namespace engine {
 namespace {
 
 /// Keeps the running requests alive. Other threads know them only by address, and never own one.
-using RunningRequests = std::map<const WebRequest*, std::shared_ptr<WebRequest>>;
+struct RunningRequests {
+    RunningRequests() {
+        FrameLoop::ShuttingDown().Connect([this] {
+            for (const auto& [address, request] : std::exchange(byAddress, {})) request->Abort();
+        });
+    }
+
+    std::map<const WebRequest*, std::shared_ptr<WebRequest>> byAddress;
+};
+
+auto& Running() {
+    return Immortal<RunningRequests>().byAddress;
+}
 
 /// Kept apart from the shared pool, where slow downloads could keep a local file waiting.
 constexpr std::size_t LocalReadThreads = 2;
@@ -54,6 +66,27 @@ void WakeWorkerOf(const Transfer& transfer) {
 }
 
 }  // namespace
+
+void WebRequest::Describe(TypeBuilder<WebRequest>& type) {
+    type.Base<AsyncOperation>()
+        .StaticMethod("Get", &Get)
+        .StaticMethod("Post", &Post)
+        .StaticMethod("PostBytes", &PostBytes)
+        .Method("SetHeader", &WebRequest::SetHeader)
+        .Method("SetTimeout", &WebRequest::SetTimeout)
+        .Method("SaveTo", &WebRequest::SaveTo)
+        .Method("StreamTo", &WebRequest::StreamTo)
+        .Method("Send", &WebRequest::Send)
+        .Method("Abort", &WebRequest::Abort)
+        .Property("url", &WebRequest::Url)
+        .Property("result", &WebRequest::Result)
+        .Property("succeeded", &WebRequest::Succeeded)
+        .Property("status", &WebRequest::Status)
+        .Property("error", &WebRequest::ErrorText)
+        .Property("downloadedBytes", &WebRequest::DownloadedBytes)
+        .Property("bytes", &WebRequest::Bytes)
+        .Property("text", &WebRequest::Text);
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     auto request = std::make_shared<WebRequest>();
@@ -102,14 +135,14 @@ void WebRequest::RequireUnsent() const {
 
 std::shared_ptr<WebRequest> WebRequest::Send() {
     RequireUnsent();
-    const auto self = std::static_pointer_cast<WebRequest>(shared_from_this());
+    const auto self = shared_from_this();
     transfer = std::make_shared<Transfer>(order, [address = this] {
         FrameLoop::Post([address] {
-            const auto found = Immortal<RunningRequests>().find(address);
-            if (found != Immortal<RunningRequests>().end()) std::shared_ptr(found->second)->TakeNews();
+            const auto found = Running().find(address);
+            if (found != Running().end()) std::shared_ptr(found->second)->TakeNews();
         });
     });
-    Immortal<RunningRequests>().emplace(this, self);
+    Running().emplace(this, self);
     Begin(transfer);
     return self;
 }
@@ -156,7 +189,7 @@ void WebRequest::Finish(Transfer::Outcome ending) {
         WakeWorkerOf(*transfer);
     }
     outcome = std::move(ending);
-    const auto keptUntilReturn = Immortal<RunningRequests>().extract(this);
+    const auto keptUntilReturn = Running().extract(this);
     Complete();
 }
 

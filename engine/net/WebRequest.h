@@ -13,9 +13,6 @@
 
 namespace engine {
 
-template <class T>
-class TypeBuilder;
-
 /// One GET or POST, worked on in the background. Main thread only.
 ///
 ///     auto request = WebRequest::Get(url);
@@ -24,7 +21,7 @@ class TypeBuilder;
 ///
 /// The address is HTTP, HTTPS or a local location: "file://", "jar:file://" or a bare path. An HTTP answer
 /// cannot redirect to a local one. A request that was sent runs to its end even when nobody holds it.
-class WebRequest : public AsyncOperation {
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
 public:
     static void Describe(TypeBuilder<WebRequest>& type);
 

@@ -8,9 +8,12 @@
 
 #include "client/resources/download/StallWatch.h"
 #include "engine/net/WebRequest.h"
+#include "engine/reflect/Ref.h"
 #include "engine/scene/Routine.h"
 
 namespace lumora {
+
+class WebRequestManager;
 
 /// One download of `WebRequestManager`. Unless it is aborted, exactly one of the success, error and time-out
 /// callbacks is called.
@@ -24,6 +27,7 @@ public:
 
     static void Describe(engine::TypeBuilder<WebRequestLoader>& type);
 
+    engine::Ref<WebRequestManager> manager;
     std::string url;
     std::string savePath;                 ///< When empty, the body stays in memory.
     std::optional<engine::WebForm> form;  ///< Makes it a POST.
@@ -43,7 +47,7 @@ public:
 private:
     void Send();
 
-    std::shared_ptr<engine::WebRequest> webRequest;
+    std::shared_ptr<engine::WebRequest> webRequest;  ///< None once disposed.
     StallWatch watch;
 };
 
