@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/script/LuaRuntime.h"
+
+/// Values on their way to and from the Lua stack.
+namespace engine {
+
+/// Makes the tables that the functions below need.
+void PrepareValues(LuaRuntime& runtime);
+
+Value ReadValue(LuaRuntime& runtime, lua_State* lua, int index);
+void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value);
+
+/// The `__gc` of a boxed instance.
+int FreeBoxed(lua_State* lua);
+
+/// A string or number as text; empty for anything else.
+std::string TextAt(lua_State* lua, int index);
+void PushText(lua_State* lua, std::string_view text);
+/// Makes room for that many values and some work, or throws.
+void RequireStack(lua_State* lua, int values = 0);
+
+}  // namespace engine
