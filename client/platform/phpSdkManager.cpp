@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/net/WebRequest.h"
 
 namespace lumora {
@@ -15,6 +16,9 @@ namespace lumora {
 using namespace engine;
 
 namespace {
+
+/// A phone's GPU works in the system's memory.
+constexpr int OwnGraphicsMegabytes = 0;
 
 Routine Post(std::string url, WebForm form, std::function<void(std::string)> callback) {
     DebugLog::Info("postURL:{}", url);
@@ -57,8 +61,8 @@ std::string phpSdkManager::GetInfo() const {
         SystemInfo::OperatingSystem(),
         fmt::format("{} {}核", SystemInfo::ProcessorType(), SystemInfo::ProcessorCount()),
         std::to_string(SystemInfo::MemoryMegabytes()),
-        GRAPHICSNAME,
-        std::to_string(GRAPHICSMEM),
+        Graphics::DeviceName(),
+        std::to_string(OwnGraphicsMegabytes),
         fmt::format("{}x{}", Screen::Width(), Screen::Height()),
         std::to_string(getNetType()),
     };

@@ -35,6 +35,12 @@ bool Graphics::CanDraw() {
     return Display::CanDraw();
 }
 
+std::string Graphics::DeviceName() {
+    if (!CanDraw()) return {};
+    Display::RequireContext();
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
 int Graphics::MaxSamples() {
     if (!CanDraw()) return 1;
     Display::RequireContext();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "engine/graphics/RenderTexture.h"
 
@@ -26,6 +27,8 @@ public:
     /// False in the no-draw mode, where compute shaders and instancing count as missing too.
     static bool CanDraw();
     static int MaxSamples();
+    /// The driver's name for the GPU; empty in the no-draw mode.
+    static std::string DeviceName();
 
     /// What ends up on the screen: an Rgba8 texture of the screen's size with depth and stencil. It is
     /// replaced when that size changes.

@@ -159,7 +159,7 @@ Routine WwwDownLoadFile::LoadLists() {
     std::optional<AssetInfoTable> mainList = ParseList(*mainRequest);
     if (mainList) Log::Info("读取大小:{0} _localAssetInfoList:{0}", mainList->size());
 
-    const std::string languageFile = LanguageAssetInfoFile(Lang::CurrentLang());
+    const std::string languageFile = LanguageAssetInfoFile(Lang::CurrentLang);
     const auto languageRequest = RequestList(languageFile, "mlAssetInfoPath");
     co_await languageRequest;
     std::optional<AssetInfoTable> languageList = ParseList(*languageRequest);
