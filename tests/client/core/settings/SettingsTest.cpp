@@ -5,6 +5,7 @@
 #include "client/core/settings/LayerManager.h"
 #include "client/core/settings/LuaConst.h"
 #include "client/core/settings/SystemGlobalSetting.h"
+#include "engine/base/Error.h"
 #include "engine/device/Application.h"
 #include "engine/device/SystemInfo.h"
 #include "tests/support/TempFolder.h"

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class ScriptState;
+
+/// Opens "struct" and "lpeg", as loaded modules and as globals.
+void OpenStructAndLpeg(ScriptState& state);
+
+/// Lets the scripts require "socket.core" and "mime.core".
+void PreloadSocketModules(ScriptState& state);
+
+/// Opens "cjson" and "cjson.safe" as loaded modules.
+void OpenCjsonModules(ScriptState& state);
+
+}  // namespace engine
