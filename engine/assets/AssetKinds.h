@@ -20,8 +20,8 @@
 namespace engine {
 
 using AssetCook = std::function<void(AssetSource& source)>;
-/// The caller names the asset that comes back.
-using AssetLoader = std::function<Ref<Asset>(std::string bytes, AssetResolver& resolver)>;
+/// An asset that comes back without a name is named after the last part of its path.
+using AssetLoader = std::function<Ref<Asset>(std::string bytes, const AssetResolver& resolver)>;
 
 /// Of several extensions that fit a file the longest wins, so ".material.json" goes before ".json".
 void RegisterAssetCook(std::string_view extension, AssetCook cook);
@@ -35,12 +35,12 @@ void RegisterAssetKind(std::string_view extension, AssetLoader loader) {
 }
 
 /// Makes an asset of a described type from a JSON object of its `Stored` members.
-Ref<Asset> LoadStoredAsset(const Type& type, std::string_view json, AssetResolver& resolver);
+Ref<Asset> LoadStoredAsset(const Type& type, std::string_view json, const AssetResolver& resolver);
 
 /// A kind whose source file is such an object.
 template <class T>
 void RegisterStoredAssetKind(std::string_view extension) {
-    RegisterAssetKind<T>(extension, [](const std::string& json, AssetResolver& resolver) {
+    RegisterAssetKind<T>(extension, [](const std::string& json, const AssetResolver& resolver) {
         return LoadStoredAsset(TypeOf<T>(), json, resolver);
     });
 }
@@ -52,6 +52,6 @@ std::string_view SourceExtension(std::string_view path);
 void CookAsset(AssetSource& source);
 
 /// Runs the loader of the asset's type. Throws when there is none.
-Ref<Asset> LoadCookedAsset(CookedAsset cooked, AssetResolver& resolver);
+Ref<Asset> LoadCookedAsset(CookedAsset cooked, const AssetResolver& resolver);
 
 }  // namespace engine

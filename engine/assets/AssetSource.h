@@ -15,7 +15,7 @@ namespace engine {
 class AssetSource {
 public:
     /// `path` is relative to `folder`, the folder of a bundle or of the built-in resources.
-    AssetSource(std::filesystem::path folder, std::string path, std::string_view extension);
+    AssetSource(std::filesystem::path folder, std::string path, std::string bytes);
 
     /// Within the bundle's folder: "icons/Sword.png".
     const std::string& Path() const { return path; }
@@ -27,7 +27,7 @@ public:
     /// a name. The parts of a source are named below it: "Hero/Walk" is a clip of "Hero.glb".
     template <class T>
     void Add(std::string assetName, std::string cookedBytes) {
-        assets.push_back({std::move(assetName), TypeOf<T>().name, std::move(cookedBytes)});
+        assets.push_back({std::move(assetName), TypeOf<T>().name, std::move(cookedBytes), path});
     }
 
     /// Reads a file by its path from this source's own folder. None when it is missing.

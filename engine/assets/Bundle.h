@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "engine/assets/BundleArchive.h"
+#include "engine/assets/BundleRequests.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
-#include "engine/scene/AsyncOperation.h"
 
 namespace engine {
 
-class AssetRequest;
 class AssetSet;
-class BundleRequest;
 
 /// An open bundle file. Its scenes can be loaded by name, and other bundles' assets can refer to its own.
 ///
@@ -30,6 +28,9 @@ public:
     static Ref<Bundle> Open(std::shared_ptr<const BundleArchive> archive);
     static std::shared_ptr<BundleRequest> OpenAsync(const std::string& location);
 
+    /// Whether a name ends in ".ab" or ".assetbundle".
+    static bool IsBundleName(std::string_view name);
+
     static Ref<Bundle> Find(std::string_view name);
     /// In the order of opening.
     static std::vector<Ref<Bundle>> All();
@@ -42,8 +43,9 @@ public:
     std::vector<std::string> AssetNames() const;
     bool Contains(std::string_view assetName) const;
 
-    Ref<Asset> Load(std::string_view assetName, const Type& type);
-    std::vector<Ref<Asset>> LoadAll(const Type& type);
+    /// A template that is asked for as a `SceneObject` gives its dormant root.
+    Ref<Object> Load(std::string_view assetName, const Type& type);
+    std::vector<Ref<Object>> LoadAll(const Type& type);
 
     template <class T>
     Ref<T> Load(std::string_view assetName) {
@@ -62,6 +64,12 @@ public:
     const std::shared_ptr<AssetSet>& Assets() const { return assets; }
 
 private:
+    friend class BundleRequest;
+
+    /// Logs what `read` throws as the reason why `location` cannot be opened.
+    static Ref<Bundle> Open(const std::string& location,
+                            const std::function<std::shared_ptr<const BundleArchive>()>& read);
+
     std::shared_ptr<AssetSet> assets;
 };
 

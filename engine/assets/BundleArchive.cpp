@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/device/Locations.h"
 
 namespace engine {
 namespace {
@@ -180,6 +181,10 @@ std::vector<CookedAsset> BundleArchive::ReadAll() const {
         assets.push_back({entries[index].name, entries[index].type, Read(index)});
     }
     return assets;
+}
+
+std::shared_ptr<const BundleArchive> ReadBundleArchive(const std::string& location) {
+    return std::make_shared<BundleArchive>(ReadLocation(location));
 }
 
 }  // namespace engine

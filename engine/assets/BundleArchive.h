@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct CookedAsset {
     std::string name;
     std::string type;  ///< The name of the described type whose loader reads `bytes`.
     std::string bytes;
+    std::string sourcePath = {};  ///< The file that it was cooked from, for messages. Not stored.
 };
 
 /// The bytes of a bundle file. The same arguments always give the same bytes.
@@ -68,5 +70,8 @@ private:
     mutable std::size_t sharedBlockIndex = NoBlock;
     mutable std::string sharedBlock;
 };
+
+/// Takes a path or a local location. Throws when the file is missing, cut or damaged.
+std::shared_ptr<const BundleArchive> ReadBundleArchive(const std::string& location);
 
 }  // namespace engine

@@ -26,7 +26,7 @@ public:
 
     /// Takes a name such as "Language/CN", and gives the same asset for as long as that lives. None when
     /// there is no such resource, and with an error line when it cannot be loaded.
-    static Ref<Asset> Load(std::string_view name, const Type& type);
+    static Ref<Object> Load(std::string_view name, const Type& type);
 
     template <class T>
     static Ref<T> Load(std::string_view name) {
@@ -35,10 +35,10 @@ public:
 
     /// For reading files that belong to no bundle: it finds built-in resources and the assets of open
     /// bundles.
-    static AssetResolver& Resolver();
+    static AssetResolver Resolver();
 
     /// Releases one loaded asset. Its next load makes it anew.
-    static void UnloadAsset(Ref<Asset> asset);
+    static void UnloadAsset(const Ref<Asset>& asset);
 
     /// Releases, at the start of the next frame, the assets of bundles that nothing refers to: no described
     /// field, no asset that is in use, no script and no listener of `ListingHeldAssets`.
@@ -48,8 +48,7 @@ public:
     static Signal<std::vector<ObjectId>&>& ListingHeldAssets();
 
     /// Makes compiled-in source files (see `lumora_embed`) built-in resources, named like any source:
-    /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must be registered, and cook them to
-    /// themselves.
+    /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must have been registered.
     static void AddEmbedded(std::span<const EmbeddedFile> files);
 
     /// Takes the game's built-in resources from here instead of the package.

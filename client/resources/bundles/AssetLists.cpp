@@ -43,6 +43,10 @@ std::string PackListFile(std::string_view pack) {
     return fmt::format("version/{}.json", pack);
 }
 
+std::string LanguageScriptBundle(std::string_view language) {
+    return fmt::format("{}language_{}.assetbundle", ScriptBundleFolder, ToLower(language));
+}
+
 bool IsLanguageAsset(std::string_view path) {
     return Contains(path, "/art/language/");
 }

@@ -43,6 +43,7 @@ inline const std::string FirstSmallPack = "fistpacksmall";  ///< Spelled as cont
 std::string LanguageAssetInfoFile(std::string_view language);
 std::string ServerLanguageAssetInfoFile(std::string_view language);
 std::string PackListFile(std::string_view pack);
+std::string LanguageScriptBundle(std::string_view language);
 
 /// Whether a file belongs in the list of a language rather than in the main list.
 bool IsLanguageAsset(std::string_view path);

@@ -168,6 +168,7 @@ private:
     void NotifyProgress() const;
     void Ask(const std::string& question, UpdateEvent ok, UpdateEvent cancel);
     void Tell(const std::string& message, UpdateEvent ok);
+    AlertPanel& NewDialog();
     void CloseDialog();
     void ShowQuitDialog();
     void ResetCounters();
@@ -184,15 +185,16 @@ private:
     engine::Routine ReConnectRequest();
     void CheckUpdateRes();
     bool CheckIsNeedUpdateBySameVersion() const;
+    void BeginUpdate();
     bool HasAllListCopies() const;
     engine::Routine ParserLocalAssetInfo();
-    engine::Routine CopyPackagedList(std::string file, std::string fallback);
+    engine::Routine CopyPackagedList(std::string file, std::optional<std::string> fallback);
     engine::Routine CopyServerList(std::string file, std::string cacheFile);
     engine::Routine ParserAssetInfo();
     engine::Routine LoadLocalList(std::string location, AssetInfoTable UpdateLists::* table);
     std::optional<std::string> LocalLanguageListLocation() const;
     engine::Routine LoadServerLists();
-    engine::Routine GetServerMLAssetInfo(UpdateEvent callback);
+    engine::Routine GetServerMLAssetInfo();
     std::shared_ptr<engine::WebRequest> FetchServerList(const std::string& file) const;
     bool TakeServerMainList(const engine::WebRequest& request);
     bool TakeServerLanguageList(const engine::WebRequest& request);
@@ -205,8 +207,11 @@ private:
     engine::Routine AddPackPaths(PackChoice pack);
     void CheckDownloadFiles();
     void CheckIsNeed2ChangeLanguage(const UpdateEvent& callback);
-    void PlanForDefaultLanguage();
+    void FallBackToDefaultLanguage();
+    engine::Routine PlanAgain();
     void StartUpdate();
+    /// A step for a dialog's button, which does nothing once the stage or the updater is gone.
+    UpdateEvent Later(void (UpdateManager::*step)());
 
     // UpdateManagerInstall.cpp
     void UpdateNewRes();
