@@ -91,7 +91,9 @@ public:
     CollisionFlags flags = CollisionFlags::None;
 
 private:
-    BodyFilter Solids() const { return {.seesTriggers = false, .ignored = self}; }
+    BodyFilter Solids() const {
+        return [own = self](const CollisionBody& body) { return &body != own && !body.isTrigger; };
+    }
 
     /// Moves up to the first obstacle and leaves in `motion` what is still to go.
     std::optional<BodyHit> Advance(Vec3& motion) {

@@ -28,9 +28,7 @@ const CollisionBody* BodyOf(const btCollisionObject* object) {
 }
 
 bool Sees(const BodyFilter& filter, const btBroadphaseProxy* proxy) {
-    const CollisionBody* body = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return body != filter.ignored && (body->layerBit & filter.layerMask) != 0 &&
-           (filter.seesTriggers || !body->isTrigger);
+    return filter(*BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
 }
 
 struct RayHits : btCollisionWorld::AllHitsRayResultCallback {
@@ -39,7 +37,7 @@ struct RayHits : btCollisionWorld::AllHitsRayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Sees(filter, proxy); }
 
-    BodyFilter filter;
+    const BodyFilter& filter;
 };
 
 struct FirstObstacle : btCollisionWorld::ClosestConvexResultCallback {
@@ -48,7 +46,7 @@ struct FirstObstacle : btCollisionWorld::ClosestConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Sees(filter, proxy); }
 
-    BodyFilter filter;
+    const BodyFilter& filter;
 };
 
 struct Neighbours : btBroadphaseAabbCallback {

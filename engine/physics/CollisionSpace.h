@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,12 +12,8 @@ namespace engine {
 class Collider;
 class CollisionBody;
 
-/// Which bodies a query sees.
-struct BodyFilter {
-    int layerMask = ~0;
-    bool seesTriggers = true;
-    const CollisionBody* ignored = nullptr;
-};
+/// Tells whether a query sees a body.
+using BodyFilter = std::function<bool(const CollisionBody&)>;
 
 /// Where a query met a body.
 struct BodyHit {
@@ -60,7 +57,6 @@ public:
     const CollisionSpace& Space() const { return *space; }
 
     Collider* owner = nullptr;
-    int layerBit = 1;
     bool isTrigger = false;
 
 private:

@@ -124,6 +124,7 @@ void Transform::MarkMoved() {
     // Below a stale transform all are stale.
     if (std::exchange(stale, true)) return;
     OnMoved();
+    moved.Emit();
     for (SceneObject* child = Owner().children.first; child; child = child->nextSibling)
         child->transform->MarkMoved();
 }
@@ -143,6 +144,7 @@ Transform& Transform::ReplaceWith(std::unique_ptr<Object> successor) {
     MarkMoved();
     auto& next = static_cast<Transform&>(HandOverTo(std::move(successor)));
     next.version = version;
+    next.moved = std::move(moved);
     return next;
 }
 

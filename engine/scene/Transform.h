@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -59,6 +60,9 @@ public:
 
     /// Changes whenever the place in the world may have, for those who keep what they derive from it.
     uint32_t Version() const;
+    /// Raised with `OnMoved`, for those who cannot afford to poll. A listener may only take note: the
+    /// hierarchy is half updated.
+    Signal<> moved;
 
 protected:
     /// The place in the world may have changed, for the first time since it was last read.
