@@ -111,7 +111,8 @@ template <class TKey, class TValue>
 struct engine::Convert<lumora::SerializableDictionary<TKey, TValue>> {
     using Dictionary = lumora::SerializableDictionary<TKey, TValue>;
 
-    static constexpr Shape shape{Shape::Map, false, nullptr, &Convert<TValue>::shape, &Convert<TKey>::shape};
+    static constexpr ValueShape shape{ValueShape::Map, false, nullptr, &Convert<TValue>::shape,
+                                      &Convert<TKey>::shape};
 
     static Dictionary From(const Value& value) {
         const auto table = detail::ToTable(value);

@@ -10,7 +10,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
-#include "tests/support/texts/TextBundles.h"
+#include "tests/support/content/TestContent.h"
 
 namespace lumora {
 namespace {
@@ -23,14 +23,15 @@ class LangTest : public testing::Test {
 protected:
     LangTest() {
         engine::Application::Configure({.dataFolder = data.Path()});
-        engine::UseBuiltInTexts({{"Language/CN", R"({"1": "你好"})"},
-                                 {"Language/English", R"({"1": "Hello", "2": "Bye"})"},
-                                 {"Language/German", "[]"}});
+        content.Write("builtin/Language/CN.json", R"({"1": "你好"})");
+        content.Write("builtin/Language/English.json", R"({"1": "Hello", "2": "Bye"})");
+        content.Write("builtin/Language/German.json", "[]");
         Lang::InitLanguageMap(R"({"10": "English", "40": "CN", "14": "French", "15": "German", "41": "CN"})");
     }
 
     engine::TempFolder data;
     engine::TestScene scene;
+    engine::TestContent content;
     engine::LogCapture log;
 };
 

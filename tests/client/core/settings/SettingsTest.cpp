@@ -5,10 +5,12 @@
 #include "client/core/settings/LayerManager.h"
 #include "client/core/settings/LuaConst.h"
 #include "client/core/settings/SystemGlobalSetting.h"
+#include "client/core/settings/Types.h"
 #include "engine/base/Error.h"
 #include "engine/device/Application.h"
 #include "engine/device/SystemInfo.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/script/TestScript.h"
 
 namespace lumora {
 namespace {
@@ -54,6 +56,17 @@ TEST(Settings, FollowTheDevice) {
 
     engine::SystemInfo::SetDeviceModel("HUAWEI P1");
     EXPECT_TRUE(SystemGlobalSetting::IsHuaWei());
+}
+
+TEST(Settings, TheScriptsReadThemAllAndWriteAllButGameSetting) {
+    RegisterSettingsTypes();
+    engine::TestScript().Run(R"(
+        assert(GameSetting.channel == "vy_dev" and GameSetting.initText == nil and GameURL.data == nil)
+        assert(not pcall(function() GameSetting.channel = "other" end))
+        GameURL.pingIp = "127.0.0.1"
+        LuaConst.luaDir = GameURL.pingIp
+    )");
+    EXPECT_EQ(LuaConst::luaDir(), "127.0.0.1");
 }
 
 }  // namespace

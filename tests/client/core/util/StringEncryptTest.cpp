@@ -6,7 +6,7 @@
 #include "engine/base/Error.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestScene.h"
-#include "tests/support/texts/TextBundles.h"
+#include "tests/support/content/TestContent.h"
 
 namespace lumora {
 namespace {
@@ -49,10 +49,10 @@ TEST(StringEncrypt, EmptyAndUnfitArguments) {
 
 TEST(StringEncrypt, TheNameMapIsLoadedOnceItParses) {
     engine::TestScene scene;
-    engine::UseBuiltInTexts({
-        {"broken", R"([{"fileName": "a"}])"},
-        {"sound", R"([{"fileName": "a", "realName": "first"}, {"fileName": "a", "realName": "second"}])"},
-    });
+    engine::TestContent content;
+    content.Write("builtin/broken.json", R"([{"fileName": "a"}])");
+    content.Write("builtin/sound.json",
+                  R"([{"fileName": "a", "realName": "first"}, {"fileName": "a", "realName": "second"}])");
     GameSetting::isUseRandomWord = true;
     EXPECT_EQ(StringEncrypt::Encrypt("a", ""), "a.assetbundle");
     for (const char* name : {"missing", "broken"}) {

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "client/core/events/EventManager.h"
+#include "client/core/events/EventRelays.h"
+#include "client/core/events/Types.h"
+#include "tests/support/TestScene.h"
+#include "tests/support/script/TestScript.h"
+
+namespace lumora {
+namespace {
+
+class EventManagerAgentTest : public testing::Test {
+protected:
+    EventManagerAgentTest() {
+        RegisterEventTypes();
+        script.state.BindTypes();
+        script.Run("agent, heard = EventManagerAgent, 0; function Count() heard = heard + 1 end");
+    }
+
+    engine::TestScene scene;
+    engine::TestScript script;
+};
+
+TEST_F(EventManagerAgentTest, EachAddIsAListenerWithItsOwnHandle) {
+    script.Run(R"(
+        local first = agent.addEventListener(500, Count, 0)
+        assert(agent.addEventListener(500, Count, 4) == first + 1)
+        local second = agent.addEventListener(500, Count, 0)
+        agent.removeEventListener(500, first, 1)
+        agent.dispatchEvent(500)
+        assert(heard == 2)
+
+        agent.removeEventListener(500, first, 0)
+        agent.removeEventListener(501, second, 0)
+        agent.removeEventListener(500, second, 0)
+        agent.dispatchEvent(500)
+        assert(heard == 3, "a handle that was spent under another id leaves its listener")
+    )");
+    EventManager::Instance().RemoveAll();
+    script.Run("agent.dispatchEvent(500); assert(heard == 3 and agent.addEventListener(500, Count, 0) >= 3)");
+}
+
+TEST_F(EventManagerAgentTest, ArgumentsArriveAsTheyAreAndNilCounts) {
+    script.Run(R"(
+        local payload = {}
+        agent.addEventListener(7, function(a, b, c) assert(a == payload and b == Count and c == nil); Count() end, 3)
+        agent.dispatchEvent(7, payload, Count)
+        agent.dispatchEvent(7, payload, Count, nil)
+        assert(heard == 1)
+
+        agent.addEventListener(8, function() error("from the listener") end, 0)
+        local ok, problem = pcall(agent.dispatchEvent, 8)
+        assert(not ok and problem:find("from the listener"))
+    )");
+}
+
+TEST_F(EventManagerAgentTest, TheRelaysRaiseEachNoticeUnderItsId) {
+    const auto object = scene.Add("Crate");
+    object->AddComponent<EventAnimation>();
+    object->AddComponent<EventCollision>();
+    object->AddComponent<EventCollision2D>();
+    script.Run(R"(
+        agent.addEventListener(-14, function(notice) last = "-14 " .. notice end, 1)
+        for id = -26, -15 do
+            agent.addEventListener(id, function(notice, own) last = id .. " " .. notice .. " " .. own.name end, 2)
+        end
+    )");
+
+    object->SendMessage("AnimationMessage", "step");
+    EXPECT_EQ(script.Evaluate<std::string>("last"), "-14 step");
+    int id = -15;
+    for (const char* kind : {"Collision{}", "Collision{}2D", "Trigger{}", "Trigger{}2D"}) {
+        for (const char* phase : {"Enter", "Exit", "Stay"}) {
+            object->SendMessage("On" + fmt::format(fmt::runtime(kind), phase), "hit");
+            EXPECT_EQ(script.Evaluate<std::string>("last"), fmt::format("{} hit Crate", id--));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora
