@@ -8,6 +8,7 @@
 #include "engine/pipeline/Drawable.h"
 #include "engine/pipeline/Frustum.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace engine {
 
@@ -40,13 +41,11 @@ struct CameraFlags {
 
 /// How a camera sees: all that `Camera::CopyFrom` copies.
 struct CameraOptics {
-    static constexpr int LayerCount = 32;
-
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
     LayerMask cullingMask = AllLayers;
     /// For each layer, the distance beyond which its objects are not drawn; 0 leaves that to the far plane.
-    std::array<float, LayerCount> layerCullDistances{};
+    std::array<float, Layers::Count> layerCullDistances{};
 
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of the view.

@@ -9,8 +9,6 @@ namespace engine {
 /// their order there.
 class ImageEffect : public Component {
 public:
-    static void Describe(TypeBuilder<ImageEffect>& type);
-
     /// Must fill `destination`, which is never `source`.
     virtual void RenderImage(CommandBuffer& commands, RenderTexture& source, RenderTexture& destination) = 0;
 };

@@ -24,7 +24,8 @@ public:
         return step;
     }
 
-    void Destroy() override;
+protected:
+    void OnDestroy() override;
 };
 
 /// The quality settings of the pipeline, and the renderers that cameras choose from. All of it may change

@@ -69,7 +69,8 @@ private:
 
     void Begin(const Camera& forCamera);
     void Add(Drawable& drawable, const Placement& placement, float distance);
-    void SetLighting(const Item& item) const;
+    /// Null switches the keywords off.
+    void SetLighting(const Item* item) const;
 
     const Camera* camera = nullptr;
     std::vector<Drawing> drawings;

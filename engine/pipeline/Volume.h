@@ -31,7 +31,9 @@ public:
     }
 
     Ref<VolumeProfile> Copy() const;
-    void Destroy() override;
+
+protected:
+    void OnDestroy() override;
 
 private:
     std::vector<Ref<VolumeOverride>> overrides;
