@@ -40,6 +40,13 @@ ArchiveHandle OpenFile(const fs::path& path, int flags) {
                 [&](zip_error_t* error) { return zip_source_file_create(path.c_str(), 0, -1, error); });
 }
 
+/// The library would refuse an unknown cipher too, but it leaks the entry when it does.
+bool IsCipherSupported(zip* archive, std::size_t index) {
+    zip_stat_t entry;
+    return zip_stat_index(archive, index, 0, &entry) == 0 &&
+           zip_encryption_method_supported(entry.encryption_method, 0) != 0;
+}
+
 /// Archives hold local time, so the fixed date is made in local time too.
 std::time_t FixedDate() {
     std::tm date{};
@@ -118,6 +125,7 @@ void ZipReader::ReadEntry(std::size_t index, const ByteSink& sink) const {
     const auto failure = [&](const char* reason) {
         return Error("cannot read {} in {}: {}", archive->names[index], archive->label, reason);
     };
+    if (!IsCipherSupported(archive->handle.get(), index)) throw failure("its cipher is not supported");
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> entry(
         zip_fopen_index(archive->handle.get(), index, 0), zip_fclose);
     if (!entry) throw failure(zip_strerror(archive->handle.get()));

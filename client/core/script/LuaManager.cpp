@@ -38,10 +38,10 @@ struct ScriptBundle {
 
 struct Store {
     bool isOpen = false;
-    std::vector<ScriptBundle> bundles;
-    std::optional<std::set<std::string>>
-        unloadable;  ///< The unload timer stands still until the scripts give it.
-    std::deque<Ref<TextAsset>> readTexts;
+    std::vector<ScriptBundle> m_LuaAssetBundlesDic;
+    /// The unload timer stands still until the scripts give it.
+    std::optional<std::set<std::string>> m_canUnloadAssetBundleDic;
+    std::deque<Ref<TextAsset>> m_RemoveLuaAssetQueue;
     float curCheckUnloadOffset = 0;
 };
 
@@ -51,7 +51,7 @@ Store& TheStore() {
 
 /// Returns the number of the bundle's scripts.
 std::size_t Enter(const std::string& name, Ref<Bundle> bundle) {
-    auto& bundles = TheStore().bundles;
+    auto& bundles = TheStore().m_LuaAssetBundlesDic;
     const auto known = std::ranges::find(bundles, name, &ScriptBundle::name);
     ScriptBundle& entry = known != bundles.end() ? *known : bundles.emplace_back(name);
     entry.bundle = bundle;
@@ -79,7 +79,7 @@ void InitLuaAssets() {
 }
 
 Ref<TextAsset> LoadScript(const std::string& assetName) {
-    auto& bundles = TheStore().bundles;
+    auto& bundles = TheStore().m_LuaAssetBundlesDic;
     const auto holder = std::ranges::find_if(bundles, [&](const ScriptBundle& entry) {
         return entry.bundle && entry.bundle->Contains(assetName);
     });
@@ -90,7 +90,7 @@ Ref<TextAsset> LoadScript(const std::string& assetName) {
 }
 
 void ReleaseOneText() {
-    auto& texts = TheStore().readTexts;
+    auto& texts = TheStore().m_RemoveLuaAssetQueue;
     if (texts.empty()) return;
     const Ref<TextAsset> text = texts.front();
     texts.pop_front();
@@ -98,7 +98,7 @@ void ReleaseOneText() {
 }
 
 void UnloadFullyRead(const std::set<std::string>& unloadable) {
-    std::erase_if(TheStore().bundles, [&](const ScriptBundle& entry) {
+    std::erase_if(TheStore().m_LuaAssetBundlesDic, [&](const ScriptBundle& entry) {
         if (!entry.IsFullyRead() || !unloadable.contains(entry.name)) return false;
         entry.Unload();
         return true;
@@ -116,7 +116,8 @@ std::optional<std::string> LuaManager::ReadFile(const std::string& fileName) {
     const std::string assetName = AssetNameOf(fileName);
     const std::string fallbackName = fmt::format("language_{}_{}", LanguageCode(), assetName);
     for (const std::string& name : {assetName, fallbackName}) {
-        if (const auto text = LoadScript(name)) return TheStore().readTexts.emplace_back(text)->Bytes();
+        if (const auto text = LoadScript(name))
+            return TheStore().m_RemoveLuaAssetQueue.emplace_back(text)->Bytes();
     }
     for (const std::string& name : {fallbackName, assetName})
         Log::Error("not exist luafileName in allLuaAb : {}", name);
@@ -131,28 +132,28 @@ void LuaManager::AddLuaAssetBundle(const std::string& name, Ref<Bundle> bundle) 
 }
 
 void LuaManager::AddCanUnloadLuaAssetBundleList(const std::vector<std::string>& names) {
-    TheStore().unloadable.emplace(names.begin(), names.end());
+    TheStore().m_canUnloadAssetBundleDic.emplace(names.begin(), names.end());
 }
 
 int LuaManager::GetLuaABListSize() {
-    return static_cast<int>(TheStore().bundles.size());
+    return static_cast<int>(TheStore().m_LuaAssetBundlesDic.size());
 }
 
 void LuaManager::Update() {
     ReleaseOneText();
     Store& store = TheStore();
-    if (!store.unloadable) return;
+    if (!store.m_canUnloadAssetBundleDic) return;
     store.curCheckUnloadOffset += engine::Time::Delta();
     if (store.curCheckUnloadOffset <= checkUnloadLuaABOffset) return;
     store.curCheckUnloadOffset = 0;
-    UnloadFullyRead(*store.unloadable);
+    UnloadFullyRead(*store.m_canUnloadAssetBundleDic);
 }
 
 void LuaManager::DisposeLua() {
     Store& store = TheStore();
-    for (const ScriptBundle& entry : std::exchange(store.bundles, {})) entry.Unload();
-    while (!store.readTexts.empty()) ReleaseOneText();
-    if (store.unloadable) store.unloadable->clear();
+    for (const ScriptBundle& entry : std::exchange(store.m_LuaAssetBundlesDic, {})) entry.Unload();
+    while (!store.m_RemoveLuaAssetQueue.empty()) ReleaseOneText();
+    if (store.m_canUnloadAssetBundleDic) store.m_canUnloadAssetBundleDic->clear();
     store.isOpen = false;
     store.curCheckUnloadOffset = 0;
 }
