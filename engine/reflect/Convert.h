@@ -95,7 +95,10 @@ struct Convert<bool> {
 template <std::floating_point T>
 struct Convert<T> {
     static constexpr ValueShape shape{ValueShape::Number};
-    static T From(const Value& value) { return static_cast<T>(detail::ToNumber(value)); }
+    static T From(const Value& value) {
+        const double* number = value.If<double>();
+        return static_cast<T>(number && *number == *number ? *number : detail::ToNumber(value));
+    }
     static Value To(T value) { return static_cast<double>(value); }
 };
 

@@ -34,7 +34,7 @@ struct Binding {
     const Type* type;
     const std::string* member = nullptr;
     const Method* method = nullptr;
-    const Callable* accessor = nullptr;  ///< In place of a method.
+    const Callable* callable = nullptr;  ///< Where there are no overloads to choose from.
     int firstArgument = 1;
     int maxArguments = INT32_MAX;
 
@@ -75,26 +75,36 @@ private:
     };
 };
 
+/// Numbers, the commonest arguments, take a short cut.
+Value ReadArgument(LuaRuntime& runtime, lua_State* lua, int index) {
+    const int luaType = lua_type(lua, index);
+    if (luaType == LUA_TNUMBER) return lua_tonumber(lua, index);
+    return luaType == LUA_TUSERDATA ? ReadUserdata(runtime, lua, index) : ReadValue(runtime, lua, index);
+}
+
+int Invoke(const Binding& binding, lua_State* lua) {
+    LuaRuntime& runtime = *binding.runtime;
+    const int last = std::min(lua_gettop(lua), binding.maxArguments);
+    if (last > static_cast<int>(Callable::MaxParameters)) throw Error("too many arguments");
+    LocalValues<Callable::MaxParameters> arguments;
+    for (int i = binding.firstArgument; i <= last; ++i)
+        arguments.Add([&] { return ReadArgument(runtime, lua, i); });
+
+    const std::span<const Value> given = arguments.View();
+    const Callable& callable = binding.callable ? *binding.callable : binding.method->Choose(given);
+    LocalValues<Callable::MaxResults> results;
+    for (size_t i = 0; i < callable.results.size(); ++i) results.Add([] { return Value(); });
+    Value* out = results.View().data();
+    given.size() == callable.parameters.size() ? callable.invoke(callable, given.data(), out)
+                                               : callable.Call(given, out);
+    for (const Value& result : results.View()) PushValue(runtime, lua, result);
+    return static_cast<int>(callable.results.size());
+}
+
 int CallMember(lua_State* lua) {
     const Binding& binding = Binding::Of(lua);
-    LuaRuntime& runtime = *binding.runtime;
-    return AtBorder(
-        runtime, lua, [&] { return binding.type->name + "." + *binding.member; },
-        [&] {
-            const int last = std::min(lua_gettop(lua), binding.maxArguments);
-            if (last > static_cast<int>(Callable::MaxParameters)) throw Error("too many arguments");
-            LocalValues<Callable::MaxParameters> arguments;
-            for (int i = binding.firstArgument; i <= last; ++i)
-                arguments.Add([&] { return ReadValue(runtime, lua, i); });
-
-            const Callable& callable =
-                binding.method ? binding.method->Choose(arguments.View()) : *binding.accessor;
-            LocalValues<Callable::MaxResults> results;
-            for (size_t i = 0; i < callable.results.size(); ++i) results.Add([] { return Value(); });
-            callable.Call(arguments.View(), results.View().data());
-            for (const Value& result : results.View()) PushValue(runtime, lua, result);
-            return static_cast<int>(callable.results.size());
-        });
+    const auto name = [&] { return binding.type->name + "." + *binding.member; };
+    return AtBorder(*binding.runtime, lua, name, [&] { return Invoke(binding, lua); });
 }
 
 int ReportMissingMember(lua_State* lua) {
@@ -149,7 +159,8 @@ void PushMethods(LuaRuntime& runtime, lua_State* lua, const Type& type, bool sta
         for (const Method& method : owner.methods) {
             const bool isForeignConstructor = method.name == "New" && &owner != &type;
             if (!method.scripted || (method.isStatic && !statics) || isForeignConstructor) continue;
-            Binding{&runtime, &type, &method.name, &method}.Push(lua, &CallMember);
+            const Callable* only = method.overloads.size() == 1 ? &method.overloads.front() : nullptr;
+            Binding{&runtime, &type, &method.name, &method, only}.Push(lua, &CallMember);
             lua_setfield(lua, -2, method.name.c_str());
         }
         for (const auto& [name, value] : owner.constants) {

@@ -31,9 +31,10 @@ struct WideData {
 /// Below this a Lua number both holds an integer and prints all its digits.
 constexpr double PlainIntegerLimit = 1e14;
 
-Mark MarkAt(lua_State* lua, int index) {
+/// Null for a userdata that is too small to be one of ours.
+const Mark* MarkAt(lua_State* lua, int index) {
     const bool isLargeEnough = lua_objlen(lua, index) >= sizeof(WideData);
-    return isLargeEnough ? *static_cast<const Mark*>(lua_touserdata(lua, index)) : Mark::Freed;
+    return isLargeEnough ? static_cast<const Mark*>(lua_touserdata(lua, index)) : nullptr;
 }
 
 template <class Data>
@@ -106,15 +107,6 @@ private:
 
 Value Hold(LuaRuntime& runtime, lua_State* lua, int index) {
     return std::shared_ptr<ScriptValue>(std::make_shared<LuaValue>(runtime, lua, index));
-}
-
-Value ReadUserdata(LuaRuntime& runtime, lua_State* lua, int index) {
-    switch (MarkAt(lua, index)) {
-        case Mark::Object: return DataAt<ObjectData>(lua, index).id;
-        case Mark::Boxed: return DataAt<BoxedData>(lua, index).boxed;
-        case Mark::Wide: return DataAt<WideData>(lua, index).integer;
-        default: return Hold(runtime, lua, index);
-    }
 }
 
 Value ReadTable(LuaRuntime& runtime, lua_State* lua, int index) {
@@ -247,6 +239,16 @@ void PrepareValues(LuaRuntime& runtime) {
     runtime.wideMetatable = luaL_ref(lua, LUA_REGISTRYINDEX);
 }
 
+Value ReadUserdata(LuaRuntime& runtime, lua_State* lua, int index) {
+    const Mark* mark = MarkAt(lua, index);
+    switch (mark ? *mark : Mark::Freed) {
+        case Mark::Object: return reinterpret_cast<const ObjectData*>(mark)->id;
+        case Mark::Boxed: return DataAt<BoxedData>(lua, index).boxed;
+        case Mark::Wide: return DataAt<WideData>(lua, index).integer;
+        default: return Hold(runtime, lua, index);
+    }
+}
+
 Value ReadValue(LuaRuntime& runtime, lua_State* lua, int index) {
     switch (lua_type(lua, index)) {
         case LUA_TNONE:
@@ -279,7 +281,8 @@ void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value) {
 }
 
 int FreeBoxed(lua_State* lua) {
-    if (lua_type(lua, 1) != LUA_TUSERDATA || MarkAt(lua, 1) != Mark::Boxed) return 0;
+    const Mark* mark = lua_type(lua, 1) == LUA_TUSERDATA ? MarkAt(lua, 1) : nullptr;
+    if (!mark || *mark != Mark::Boxed) return 0;
     const LuaRuntime::Entered entered(LuaRuntime::Of(lua), lua);
     auto& data = DataAt<BoxedData>(lua, 1);
     data.mark = Mark::Freed;

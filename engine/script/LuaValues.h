@@ -9,6 +9,8 @@ namespace engine {
 void PrepareValues(LuaRuntime& runtime);
 
 Value ReadValue(LuaRuntime& runtime, lua_State* lua, int index);
+/// The same, for a value that is known to be a full userdata.
+Value ReadUserdata(LuaRuntime& runtime, lua_State* lua, int index);
 void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value);
 
 /// The `__gc` of a boxed instance.

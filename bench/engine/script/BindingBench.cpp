@@ -52,6 +52,7 @@ TEST(Binding, MethodCall) {
     bench::AtMost("binding: a bound method with three floats / a hand-written lua_CFunction",
                   bench::BestSeconds([&] { bound(); }, 9) / bench::BestSeconds([&] { byHand(); }, 9), 1.25);
     lua_gc(lua.state.Raw(), LUA_GCSTOP, 0);
+    bound();
     const size_t heapBefore = lua.state.BytesInUse();
     const size_t allocations = bench::CountAllocations([&] { bound(); });
     bench::AtMost("binding: allocations and script heap bytes of a million such calls",
