@@ -14,8 +14,7 @@ void PlatformSdkManager::Describe(TypeBuilder<PlatformSdkManager>& type) {
     using Self = PlatformSdkManager;
     type.StaticField("Instance", &Instance)
         .StaticMethod("getInstance", &getInstance)
-        .StaticMethod("GetSdkManagerName", &GetSdkManagerName)
-        .Method("GetSdkManagerName", [](const Self&) { return GetSdkManagerName(); });
+        .Method("GetSdkManagerName", &Self::GetSdkManagerName);
     type.Field("zazizoZirCallback", &Self::zazizoZirCallback, Scripted)
         .Field("loginCallbackEvent", &Self::loginCallbackEvent, Scripted)
         .Field("payCallback", &Self::payCallback, Scripted)

@@ -31,7 +31,7 @@ public:
     static inline engine::Ref<PlatformSdkManager> Instance;
     static engine::Ref<PlatformSdkManager> getInstance() { return Instance; }
     /// The same on every platform.
-    static std::string GetSdkManagerName() { return "AndroidSdkManager"; }
+    std::string GetSdkManagerName() const { return "AndroidSdkManager"; }
 
     /// Set before `SetCallBack`.
     engine::Ref<ZazizoZirCallback> zazizoZirCallback;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "client/resources/download/DownloadSupport.h"
+#include "engine/base/Error.h"
 #include "engine/base/Hashes.h"
 #include "engine/base/ThreadPool.h"
 #include "engine/net/HttpStream.h"

@@ -7,6 +7,7 @@
 #include "client/resources/bundles/LoadFileAndroidJavaBridge.h"
 #include "client/resources/bundles/ResourceRoots.h"
 #include "client/resources/download/DownloadSupport.h"
+#include "engine/base/Error.h"
 #include "engine/base/Hashes.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"

@@ -1,0 +1,94 @@
+#include "client/resources/download/AssetBundleDownloader.h"
+#include "client/resources/download/HttpUtil.h"
+#include "tests/client/resources/download/DownloadFixture.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+using ThreadedDownloaders = DownloadFixture;
+
+TEST_F(ThreadedDownloaders, ProgressAddsUpAndAFinishMayStartTheNextDownload) {
+    script->Run(R"(
+        bytes = 0
+        local function count(added) bytes = bytes + added end
+        HttpUtil.ThreadDownloadFile(path, url, count, function()
+            report(bytes)
+            HttpUtil.ThreadDownloadFile(path .. "s/next", url, count, function() report(bytes) end)
+        end))");
+    Await("#reports == 2");
+    EXPECT_THAT(Reports(), ElementsAre("1000", "2000"));
+    EXPECT_EQ(folder.Read("targets/next"), body);
+    EXPECT_EQ(log.Count("pop byteData in "), 1);
+}
+
+TEST_F(ThreadedDownloaders, AStoppedDownloadStaysStoppedWhenTheNextClearsTheFlag) {
+    script->Set("slow", server.Serve("/slow", {.body = body, .manner = Manner::Stall}));
+    script->Run(
+        "calls = 0; HttpUtil.ThreadDownloadFile(path, slow, function() calls = calls + 1 end, report)");
+    Await("calls > 0");
+    script->Run(R"(
+        HttpUtil.StopLuaDownloadThread()
+        assert(HttpUtil.IsStop and HttpUtil.PopByteData() == nil)
+        HttpUtil.ThreadDownloadFile(path .. "2", url, nil, function(code) report("second " .. code) end))");
+    server.Resume();
+    Await("#reports > 0");
+    Linger();
+
+    const int calls = script->Evaluate<int>("calls");
+    scene.Step();
+    EXPECT_EQ(script->Evaluate<int>("calls"), calls) << "the progress record is still in the pump";
+    EXPECT_THAT(Reports(), ElementsAre("second 0"));
+    EXPECT_EQ(folder.Read("target"), "old");
+}
+
+TEST_F(ThreadedDownloaders, AWrongMd5IsLoggedAndItsFileDeleted) {
+    EXPECT_FALSE(HttpUtil::SaveFileAndEqualsMD5(folder.Write("target_temp", "new"), folder / "target", "00"));
+    EXPECT_TRUE(
+        log.Has("assetMd5 no same :" + folder / "target" + ",   md5: 00, curMd5: " + engine::Md5Hex("new")));
+    EXPECT_FALSE(folder.Has("target_temp"));
+}
+
+TEST_F(ThreadedDownloaders, ABodyWithoutALengthFailsThoughItIsWhole) {
+    AssetBundleDownloader download(server.Serve("/open", {.body = body, .manner = Manner::NoLength}),
+                                   folder / "target");
+    download.StartDownload();
+    ASSERT_TRUE(scene.WaitFor([&] { return download.CurrentStatus().isDone; }));
+
+    const AssetBundleDownloader::Status status = download.CurrentStatus();
+    EXPECT_EQ(std::tie(status.StatusCode, status.TotalSize, status.ErrorMessage),
+              std::tuple(16, -1, "Read Data Error."));
+    EXPECT_EQ(folder.Read("target.temp"), body);
+    EXPECT_EQ(folder.Read("target"), "old");
+}
+
+TEST_F(ThreadedDownloaders, DisposingEndsAThrottledDownloadAtOnce) {
+    script->Run(R"(
+        download = AssetBundleDownloader.New(url, path)
+        download.BufferSize, download.DownloadSpeedLimit, download.ThreadPriority = 250, 3600000, 0
+        download:StartDownload())");
+    Await("download.DownloadedSize > 0");
+    script->Run(
+        "download:Dispose(); assert(download.isDone and download.StatusCode == -1 and download.Progress == "
+        "0.25)");
+    EXPECT_NE(script->ErrorOf("download:StartDownload()"), "");
+    EXPECT_EQ(folder.Read("target"), "old");
+}
+
+TEST_F(ThreadedDownloaders, TheProgramMayEndWhileEveryKindIsRunning) {
+    script->Set("url", server.Serve("/slow", {.body = body, .manner = Manner::Stall}));
+    script->Run(R"(
+        HttpUtil.ThreadDownloadFile(path .. 1, url, function() end, report)
+        threaded = AssetBundleDownloader.New(url, path .. 2)
+        threaded:StartDownload()
+        LuaHmDownloader.New(url, path .. 3, md5, true, 0):StartDownload()
+        WwwDownLoadManager.Instance:DownloadFile(path .. 4, url, nil, report)
+        WebRequestManager.Instance:LuaWebRequestDownload(url, path .. 5, nil, report)
+        CustomWebRequestManager.Instance:LuaWebRequestDownload(url, path .. 6, md5, true, true, 15000, nil, report))");
+    ASSERT_TRUE(scene.WaitFor([&] { return server.Requests().size() == 6; }));
+    engine::FrameLoop::Shutdown();
+    EXPECT_THAT(Reports(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace lumora
