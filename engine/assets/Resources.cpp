@@ -9,6 +9,7 @@
 #include "engine/device/Locations.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/HeldAssets.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,6 @@ struct BuiltIns {
     std::shared_ptr<AssetSet> game;
     bool isPackageDamaged = false;
     std::vector<std::shared_ptr<AssetSet>> embedded;
-    Signal<std::vector<ObjectId>&> listingHeldAssets;
 };
 
 std::shared_ptr<AssetSet> LastingSet(std::shared_ptr<const BundleArchive> archive) {
@@ -74,16 +74,12 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     FrameLoop::Post([operation] {
         Guarded([] {
             std::vector<ObjectId> held;
-            ListingHeldAssets().Emit(held);
+            ListingHeldAssets().Emit(&held);
             ReleaseUnusedAssets(std::move(held));
         });
         operation->Complete();
     });
     return operation;
-}
-
-Signal<std::vector<ObjectId>&>& Resources::ListingHeldAssets() {
-    return Immortal<BuiltIns>().listingHeldAssets;
 }
 
 void Resources::AddEmbedded(std::span<const EmbeddedFile> files) {

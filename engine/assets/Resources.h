@@ -8,7 +8,6 @@
 
 #include "engine/assets/BundleArchive.h"
 #include "engine/base/EmbeddedFile.h"
-#include "engine/base/Signal.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/AsyncOperation.h"
@@ -43,9 +42,6 @@ public:
     /// Releases, at the start of the next frame, the assets of bundles that nothing refers to: no described
     /// field, no asset that is in use, no script and no listener of `ListingHeldAssets`.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
-
-    /// Raised before that release, for code that holds assets where no description shows them.
-    static Signal<std::vector<ObjectId>&>& ListingHeldAssets();
 
     /// Makes compiled-in source files (see `lumora_embed`) built-in resources, named like any source:
     /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must have been registered.

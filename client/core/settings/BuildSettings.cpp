@@ -7,6 +7,7 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/Pattern.h"
 #include "engine/device/Locations.h"
+#include "engine/scene/Layers.h"
 
 namespace lumora {
 namespace {
@@ -32,6 +33,18 @@ void Require(bool holds, std::string_view name, std::string_view wanted) {
     if (!holds) throw Error("\"build\": \"{}\" must be {}", name, wanted);
 }
 
+std::map<std::string, int> ReadLayers(const Json& json) {
+    if (!json.IsObject()) throw Error("\"layers\" must be an object of names and numbers");
+    std::map<std::string, int> layers;
+    for (const auto& [name, layer] : json.Members()) {
+        if (!layer.IsInteger() || layer.AsInteger() < 0 || layer.AsInteger() >= engine::Layers::Count) {
+            throw Error("\"layers\": \"{}\" must be from 0 to {}", name, engine::Layers::Count - 1);
+        }
+        layers[name] = static_cast<int>(layer.AsInteger());
+    }
+    return layers;
+}
+
 }  // namespace
 
 BuildSettings& BuildSettings::Current() {
@@ -49,6 +62,8 @@ BuildSettings BuildSettings::FromJson(const Json& build) {
             Require(value.IsInteger() && std::in_range<std::uint8_t>(value.AsInteger()), name,
                     "from 0 to 255");
             settings.*offsets.at(name) = static_cast<std::uint8_t>(value.AsInteger());
+        } else if (name == "layers") {
+            settings.layers = ReadLayers(value);
         } else {
             throw Error("\"build\": there is no setting \"{}\"", name);
         }
@@ -69,11 +84,14 @@ Json BuildSettings::ToJson() const {
     Json build = Json::Object();
     for (const auto& [name, member] : texts) build.Set(name, this->*member);
     for (const auto& [name, member] : offsets) build.Set(name, this->*member);
+    Json& layerNumbers = build.Set("layers", Json::Object());
+    for (const auto& [name, layer] : layers) layerNumbers.Set(name, layer);
     return build;
 }
 
 void BuildSettings::Apply() const {
     Current() = *this;
+    for (const auto& [name, layer] : layers) engine::Layers::Define(layer, name);
     GameSetting::assetNameKey = assetNameKey;
     GameSetting::EncryptOffset = EncryptOffset;
     GameSetting::crashReportAppId = crashReportAppId;

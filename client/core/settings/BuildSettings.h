@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/base/Json.h"
@@ -32,9 +33,11 @@ struct BuildSettings {
     std::string appSecret;
     std::string crashReportAppId = "a7e1d09b42";
 
+    std::map<std::string, int> layers;  ///< The game's own layers: "layers" of game.json.
+
     engine::Json ToJson() const;
 
-    /// Makes these the current values, and copies to `GameSetting` the three that it holds.
+    /// Makes these the current values, defines the layers, and copies to `GameSetting` the three that it holds.
     void Apply() const;
 };
 

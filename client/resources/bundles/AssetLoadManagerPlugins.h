@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "client/resources/bundles/AssetLists.h"
 
 namespace lumora {
 
-using Md5Table = std::unordered_map<std::string, std::string>;
+using Md5Table = tsl::ordered_map<std::string, std::string>;
 
 /// The MD5 of each resource file in the package, by path. It is empty until the updater has read the packaged
 /// list, and is never cleared. Files are stored under a name made from their MD5 when the build has a name

@@ -65,13 +65,13 @@ void UpdateManager::Describe(TypeBuilder<UpdateManager>& type) {
 
 void UpdateManager::OnCreate() {
     Instance = this;
-    time = Time::RealTime();
+    time = Time::RealNow();
 }
 
 void UpdateManager::OnUpdate() {
     if (isCanUpdateView && _loadView) ShowProgress();
     if (_updateResCount > 0 && _downloadFinishResNumber >= _updateResCount) EndUpdate(true);
-    reports.PostNext(Time::RealTime());
+    reports.PostNext(Time::RealNow());
 }
 
 void UpdateManager::SetHideLoadingTipSize(float megabytes) {
@@ -159,7 +159,7 @@ void UpdateManager::ShowProgress() {
         const std::string tip = FillPlaceholders(Lang::Get(RecompressProgressText), queue.progress,
                                                  queue.curCount, queue.maxCount);
         _loadView->setProgress(queue.progress);
-        _loadView->InitView(true, tip, "", Time::DeltaTime());
+        _loadView->InitView(true, tip, "", Time::Delta());
     } else if (_updateResCount > 0) {
         ShowDownloadProgress();
     }
@@ -172,14 +172,14 @@ void UpdateManager::ShowDownloadProgress() {
     _loadView->setProgress(percent);
 
     if (_hideLoadingTipSize > totalBytes) {
-        _loadView->InitView(false, Lang::Get(SmallUpdateText), Lang::Get(SecondTipText), Time::DeltaTime());
+        _loadView->InitView(false, Lang::Get(SmallUpdateText), Lang::Get(SecondTipText), Time::Delta());
         return;
     }
     const double total = ShownMegabytes(_updateCountSize);
     const std::string tip =
         FillPlaceholders(Lang::Get(DownloadProgressText), percent, fmt::format("{:.2f}", share * total),
                          fmt::format("{:.2f}", total));
-    _loadView->InitView(true, tip, Lang::Get(SecondTipText), Time::DeltaTime());
+    _loadView->InitView(true, tip, Lang::Get(SecondTipText), Time::Delta());
 }
 
 double UpdateManager::CurrentUpdateSize() const {
@@ -199,7 +199,7 @@ void UpdateManager::NotifyProgress() const {
 }
 
 float UpdateManager::LapSeconds() {
-    const double now = Time::RealTime();
+    const double now = Time::RealNow();
     return static_cast<float>(now - std::exchange(time, now));
 }
 
@@ -281,10 +281,9 @@ Routine UpdateManager::DelayCallCompleteFunc() {
 }
 
 void UpdateManager::sdkQuit() {
-    PlatformSdkManager::Instance->SetCustomCallback([self = Ref(this)](const std::string& message) {
-        if (self && message == "exit" && !self->_quitAlertView) self->ShowQuitDialog();
-    });
-    PlatformSdkManager::Instance->exit();
+    PlatformSdkManager::Instance->customCallBack = [self = Ref(this)](const std::optional<std::string>& message) {
+        if (self && message == "exit" && !self->_quitAlertView) self->ShowQuitDialog(); };
+    PlatformSdkManager::Instance->qzsdk_Quit();
 }
 
 void UpdateManager::ShowQuitDialog() {

@@ -147,7 +147,7 @@ Routine UpdateManager::ReConnectRequest() {
     reconnectCount = 0;
     const auto mayRetry = std::make_shared<bool>(false);
     Ask(Lang::Get(RetryQuestionText), [mayRetry] { *mayRetry = true; }, Application::Quit);
-    while (!*mayRetry) co_await NextFrame();
+    co_await Until([mayRetry] { return *mayRetry; });
 }
 
 void UpdateManager::CheckUpdater() {
