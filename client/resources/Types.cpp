@@ -18,7 +18,7 @@ using namespace engine;
 
 void RegisterResourcesTypes() {
     RegisterAssetsTypes();
-    RegisterEventsTypes();
+    RegisterEventTypes();
     RegisterI18nTypes();
     RegisterPlatformTypes();
     RegisterDownloadTypes();
@@ -30,7 +30,6 @@ void RegisterResourcesTypes() {
     RegisterType<AssetBundleManager>("AssetBundleManager");
     RegisterHiddenType<FrameHooks>("FrameHooks");
     RegisterType<AssetBundleRecompress>("AssetBundleRecompress");
-    RegisterHiddenType<UpdateManager>("UpdateManager");
 }
 
 }  // namespace lumora

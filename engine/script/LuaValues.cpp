@@ -280,6 +280,14 @@ void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value) {
     own ? own->Push(runtime, lua) : lua_pushnil(lua);
 }
 
+void ListHeldObjects(LuaRuntime& runtime, std::vector<ObjectId>& held) {
+    lua_State* lua = runtime.Thread();
+    RequireStack(lua);
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.objects);
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) held.push_back(DataAt<ObjectData>(lua, -1).id);
+    lua_pop(lua, 1);
+}
+
 int FreeBoxed(lua_State* lua) {
     const Mark* mark = lua_type(lua, 1) == LUA_TUSERDATA ? MarkAt(lua, 1) : nullptr;
     if (!mark || *mark != Mark::Boxed) return 0;

@@ -13,6 +13,9 @@ Value ReadValue(LuaRuntime& runtime, lua_State* lua, int index);
 Value ReadUserdata(LuaRuntime& runtime, lua_State* lua, int index);
 void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value);
 
+/// Adds the objects that the scripts hold, or have dropped since the last collection.
+void ListHeldObjects(LuaRuntime& runtime, std::vector<ObjectId>& held);
+
 /// The `__gc` of a boxed instance.
 int FreeBoxed(lua_State* lua);
 

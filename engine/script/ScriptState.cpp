@@ -3,6 +3,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/scene/HeldAssets.h"
 #include "engine/script/LuaClasses.h"
 #include "engine/script/LuaValues.h"
 
@@ -105,9 +106,12 @@ ScriptState::ScriptState() : runtime(std::make_shared<LuaRuntime>()) {
     runtime->PushClosure(lua, &WriteLogLine);
     lua_call(lua, 2, 1);
     lua_setfield(lua, LUA_REGISTRYINDEX, RunFileKey);
+
+    ListingHeldAssets().Connect([this](std::vector<ObjectId>* held) { ListHeldObjects(*runtime, *held); }, this);
 }
 
 ScriptState::~ScriptState() {
+    ListingHeldAssets().Disconnect(this);
     runtime->Close();
 }
 
