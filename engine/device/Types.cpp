@@ -1,7 +1,9 @@
 #include "engine/device/Types.h"
 
 #include "engine/device/Application.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Types.h"
@@ -41,6 +43,16 @@ void DescribePreferences(TypeBuilder<Preferences>& type) {
         .StaticMethod("Save", &Preferences::Save);
 }
 
+void RegisterScreen() {
+    using enum ScreenOrientation;
+    RegisterEnum<ScreenOrientation>("Engine.ScreenOrientation", {{"Portrait", Portrait},
+                                                                 {"PortraitUpsideDown", PortraitUpsideDown},
+                                                                 {"LandscapeLeft", LandscapeLeft},
+                                                                 {"LandscapeRight", LandscapeRight},
+                                                                 {"AutoRotation", AutoRotation}});
+    RegisterType<Screen>("Engine.Screen");
+}
+
 void RegisterSystemLanguages() {
     using enum SystemLanguage;
     RegisterEnum<SystemLanguage>("Engine.SystemLanguage",
@@ -69,6 +81,8 @@ void RegisterDeviceTypes() {
     RegisterSystemLanguages();
     RegisterType<Application>("Engine.Application", DescribeApplication);
     RegisterType<SystemInfo>("Engine.SystemInfo", DescribeSystemInfo);
+    RegisterScreen();
+    RegisterType<Clipboard>("Engine.Clipboard");
     RegisterType<Preferences>("Engine.Preferences", DescribePreferences);
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <ranges>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -79,7 +80,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
         if (shader->IsAlive() && shader->source->name == name) return shader;
     }
     const auto builtIn = BuiltInTexts().find(name);
-    return builtIn != BuiltInTexts().end() ? Create<Shader>(builtIn->second) : Ref<Shader>();
+    return builtIn != BuiltInTexts().end() ? Create<Shader>(builtIn->second) : Resources::Load<Shader>(name);
 }
 
 void Shader::AddBuiltIn(std::string_view text) {

@@ -39,7 +39,7 @@ public:
     explicit Shader(std::string_view text);
     ~Shader() override;
 
-    /// The newest loaded shader of that name, else the engine's own of that name, else none.
+    /// The newest loaded shader of that name, else the engine's own, else the built-in resource, else none.
     static Ref<Shader> Find(std::string_view name);
     /// Adds one of the engine's own shaders, which `Find` makes on first need. The text must live for ever.
     static void AddBuiltIn(std::string_view text);

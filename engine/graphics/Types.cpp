@@ -1,13 +1,15 @@
 #include "engine/graphics/Types.h"
 
+#include "engine/assets/Types.h"
+#include "engine/device/Types.h"
 #include "engine/graphics/ComputeShader.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsAssets.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/ShaderGlobals.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/Types.h"
 
 namespace engine {
 namespace {
@@ -52,7 +54,8 @@ void RegisterEnums() {
 void RegisterGraphicsTypes() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
-    RegisterSceneTypes();
+    RegisterAssetsTypes();
+    RegisterDeviceTypes();
 
     RegisterEnums();
     RegisterType<Texture>("Engine.Texture");
@@ -66,6 +69,7 @@ void RegisterGraphicsTypes() {
     RegisterType<Material>("Engine.Material");
     RegisterType<Graphics>("Engine.Graphics");
 
+    RegisterGraphicsAssetKinds();
     Shader::AddBuiltIn(UnlitShader);
     FrameLoop::Phase(FramePhase::EndOfFrame).Connect(Graphics::FinishFrame);
 }
