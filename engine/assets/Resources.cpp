@@ -90,6 +90,10 @@ void Resources::AddEmbedded(std::span<const EmbeddedFile> files) {
         CookAsset(source);
         assets.insert(assets.end(), source.Assets().begin(), source.Assets().end());
     }
+    AddCooked(assets);
+}
+
+void Resources::AddCooked(const std::vector<CookedAsset>& assets) {
     auto archive =
         std::make_shared<BundleArchive>(WriteBundleArchive("the engine", assets, Compression::None));
     Immortal<BuiltIns>().embedded.push_back(LastingSet(std::move(archive)));

@@ -46,6 +46,8 @@ public:
     /// Makes compiled-in source files (see `lumora_embed`) built-in resources, named like any source:
     /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must have been registered.
     static void AddEmbedded(std::span<const EmbeddedFile> files);
+    /// The same for assets that the engine has worked out itself.
+    static void AddCooked(const std::vector<CookedAsset>& assets);
 
     /// Takes the game's built-in resources from here instead of the package.
     static void UseArchive(std::shared_ptr<const BundleArchive> archive);

@@ -1,7 +1,6 @@
 #include "engine/graphics/GraphicsAssets.h"
 
 #include "engine/assets/AssetKinds.h"
-#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/ComputeShader.h"
 #include "engine/graphics/Material.h"
@@ -9,6 +8,7 @@
 #include "engine/graphics/ShaderSource.h"
 #include "engine/reflect/Storage.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/HeldAssets.h"
 
 namespace engine {
 namespace {
@@ -145,8 +145,8 @@ Ref<Asset> LoadMaterial(std::string_view text, const AssetResolver& resolver) {
     return Adopt(std::move(material));
 }
 
-void ListGlobalTextures(std::vector<ObjectId>& held) {
-    for (const auto& [name, texture] : ShaderGlobals::Properties().Textures()) held.push_back(texture.Id());
+void ListGlobalTextures(std::vector<ObjectId>* held) {
+    for (const auto& [name, texture] : ShaderGlobals::Properties().Textures()) held->push_back(texture.Id());
 }
 
 }  // namespace
@@ -161,7 +161,7 @@ void RegisterGraphicsAssetKinds() {
     RegisterShaderKind<ComputeShader>(".compute");
     RegisterAssetKind<Material>(".material.json", LoadMaterial);
     RegisterAssetKind<Material>(".material", LoadMaterial);
-    Resources::ListingHeldAssets().Connect(ListGlobalTextures);
+    ListingHeldAssets().Connect(ListGlobalTextures);
 }
 
 }  // namespace engine

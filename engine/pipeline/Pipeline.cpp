@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
@@ -43,7 +44,7 @@ private:
 };
 
 struct PipelineState {
-    Ref<PipelineSettings> settings;
+    std::optional<Ref<PipelineSettings>> settings;  ///< None until they are set or first asked for.
     PipelineSettings defaults;
     std::vector<Ref<Camera>> camerasByDepth;
     std::vector<const Camera*> camerasBeingDrawn;
@@ -122,7 +123,9 @@ void Pipeline::Describe(TypeBuilder<Pipeline>& type) {
 }
 
 Ref<PipelineSettings> Pipeline::Settings() {
-    return State().settings;
+    std::optional<Ref<PipelineSettings>>& settings = State().settings;
+    if (!settings) settings = Resources::Load<PipelineSettings>(DefaultSettingsName);
+    return *settings;
 }
 
 void Pipeline::SetSettings(Ref<PipelineSettings> settings) {

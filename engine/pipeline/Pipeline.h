@@ -19,6 +19,9 @@ class Pipeline {
 public:
     static void Describe(TypeBuilder<Pipeline>& type);
 
+    /// The built-in resource that is used until other settings are set.
+    static constexpr const char* DefaultSettingsName = "Rendering/Default";
+
     /// The settings in use. Without any, cameras draw with the defaults and with no steps.
     static Ref<PipelineSettings> Settings();
     static void SetSettings(Ref<PipelineSettings> settings);

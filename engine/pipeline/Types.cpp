@@ -1,14 +1,18 @@
 #include "engine/pipeline/Types.h"
 
+#include "engine/assets/Types.h"
 #include "engine/graphics/Types.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/pipeline/BuiltInShaders.h"
 #include "engine/pipeline/MeshRenderer.h"
 #include "engine/pipeline/Pipeline.h"
+#include "engine/pipeline/PipelineKinds.h"
 #include "engine/pipeline/PostEffects.h"
 #include "engine/pipeline/Volume.h"
+#include "engine/pipeline/models/ModelCooking.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/scene/HeldAssets.h"
 
 namespace engine {
 namespace {
@@ -61,17 +65,27 @@ void RegisterVolumes() {
     RegisterType<Volume>("Engine.Volume");
 }
 
+void ListHeldAssets(std::vector<ObjectId>* held) {
+    const Atmosphere& atmosphere = Atmosphere::Current();
+    held->insert(held->end(), {Pipeline::Settings().Id(), atmosphere.sky.Id()});
+    for (const Ref<Texture>& lightmap : atmosphere.lightmaps) held->push_back(lightmap.Id());
+}
+
 }  // namespace
 
 void RegisterPipelineTypes() {
     static bool registered = false;
     if (std::exchange(registered, true)) return;
+    RegisterAssetsTypes();
     RegisterGraphicsTypes();
 
     RegisterCameras();
     RegisterScenery();
     RegisterVolumes();
     AddPipelineShaders();
+    RegisterPipelineKinds();
+    RegisterModelKinds();
+    ListingHeldAssets().Connect(ListHeldAssets);
     FrameLoop::Phase(FramePhase::Drawing).Connect(Pipeline::RenderFrame);
 }
 
