@@ -22,9 +22,13 @@ void RegisterKinds() {
     const AssetLoader loadText = [](std::string bytes, const AssetResolver&) {
         return Create<TextAsset>(std::move(bytes));
     };
-    for (const char* extension : {".txt", ".json", ".lua", ".csv", ".xml", ".bytes"}) {
+    for (const char* extension : {".txt", ".lua", ".csv", ".xml", ".bytes"}) {
         RegisterAssetKind<TextAsset>(extension, loadText);
     }
+    RegisterAssetCook(".json", [](AssetSource& source) {
+        Json::Parse(source.Bytes());  // Throws with the line of a slip that would otherwise show only in the game.
+        source.Add<TextAsset>(source.Name(), source.Bytes());
+    });
     RegisterAssetKind<Template>(".template.json", [](const std::string& json, const AssetResolver& resolver) {
         return Template::FromJson(Json::Parse(json), resolver);
     });

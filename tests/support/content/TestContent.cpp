@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetSet.h"
 #include "engine/assets/Cooking.h"
+#include "engine/assets/SceneAsset.h"
+#include "engine/assets/SceneBake.h"
 #include "engine/assets/Types.h"
 #include "engine/base/Files.h"
 #include "engine/base/Json.h"
@@ -43,10 +45,14 @@ Ref<Bundle> TestContent::Open(const std::string& bundleName) const {
     const std::filesystem::path sources = folder / "bundles" / bundleName;
     if (!FolderExists(sources)) throw Error("there is no folder {}", sources.string());
 
-    const std::vector<CookedAsset> assets = CookFolder(sources, UnknownFiles::Skipped);
-    const Ref<Bundle> bundle = Bundle::Open(Archive(bundleName, assets));
+    std::vector<CookedAsset> assets = CookFolder(sources, UnknownFiles::Skipped);
+    const Ref<Bundle> unbaked = Bundle::Open(Archive(bundleName, assets));
     for (const std::string& dependency : ReferredBundles(assets)) Open(dependency);
-    return bundle;
+    if (unbaked->Assets()->FindAll(TypeOf<SceneAsset>()).empty()) return unbaked;
+
+    BakeScenes(assets, *unbaked, sources);
+    unbaked->Unload(false);
+    return Bundle::Open(Archive(bundleName, assets));
 }
 
 Ref<Object> TestContent::Require(const std::string& bundleName, const std::string& assetName,
