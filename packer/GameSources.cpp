@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "client/core/script/LuaManager.h"
 #include "client/core/settings/LuaConst.h"
 #include "client/resources/bundles/AssetLists.h"
 #include "engine/assets/AssetSet.h"
@@ -38,8 +37,8 @@ std::optional<std::string> BundleFolderOf(const std::string& path) {
 }
 
 void RequireFreeName(const fs::path& folder, const std::string& name) {
-    if (name.starts_with("version/") || name.starts_with(ScriptBundleFolder) || name == ScriptBundleListBundle ||
-        name == BundleManifest::BundleName) {
+    if (name.starts_with("version/") || name.starts_with(ScriptBundleFolder) ||
+        name == ScriptBundleListBundle || name == BundleManifest::BundleName) {
         throw Error("{}: the packer makes the files of this name itself", (folder / name).string());
     }
 }
@@ -72,9 +71,10 @@ public:
             throw Error(FromValue<std::string>(problem));
         }
 
-        const std::string name = LuaManager::AssetNameOf(fileName);
+        const std::string name = ScriptAssetName(fileName);
         const auto namesake = std::ranges::find(bundle.assets, name, &CookedAsset::name);
-        if (namesake != bundle.assets.end()) throw Error("{} is stored as \"{}\" too", namesake->sourcePath, name);
+        if (namesake != bundle.assets.end())
+            throw Error("{} is stored as \"{}\" too", namesake->sourcePath, name);
         bundle.assets.push_back({name, TypeOf<TextAsset>().name, std::move(bytes), path});
     }
 
@@ -95,7 +95,8 @@ void CookScripts(const fs::path& folder, std::uint8_t dataOffset, GameSources& s
         try {
             const std::size_t slash = path.find('/');
             if (slash == std::string::npos) throw Error("a script must lie in the folder of a script bundle");
-            CookedBundle& bundle = sources.bundles[ScriptBundleFolder + path.substr(0, slash) + LuaConst::abExt];
+            CookedBundle& bundle =
+                sources.bundles[ScriptBundleFolder + path.substr(0, slash) + LuaConst::abExt];
             bundle.folder = folder / path.substr(0, slash);
             cook.Add(bundle, path.substr(slash + 1), ReadFile(folder / path));
         } catch (const Error& error) {
@@ -107,7 +108,8 @@ void CookScripts(const fs::path& folder, std::uint8_t dataOffset, GameSources& s
 std::vector<std::string> LanguagesOf(const CookedBundle& builtIn) {
     std::vector<std::string> languages;
     for (const CookedAsset& asset : builtIn.assets) {
-        if (asset.name.starts_with(StartUpTextsFolder)) languages.push_back(asset.name.substr(StartUpTextsFolder.size()));
+        if (asset.name.starts_with(StartUpTextsFolder))
+            languages.push_back(asset.name.substr(StartUpTextsFolder.size()));
     }
     return languages;
 }
@@ -145,7 +147,8 @@ void CheckAssets(const CookedBundle& bundle, AssetSet& assets) {
 
 void Bake(GameSources& sources) {
     const OpenGame game(sources);
-    for (auto& [name, bundle] : sources.bundles) BakeScenes(bundle.assets, *Bundle::Find(name), bundle.folder);
+    for (auto& [name, bundle] : sources.bundles)
+        BakeScenes(bundle.assets, *Bundle::Find(name), bundle.folder);
 }
 
 void Check(const GameSources& sources) {

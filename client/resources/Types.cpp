@@ -9,7 +9,7 @@
 #include "client/resources/update/AssetBundleRecompress.h"
 #include "client/resources/update/UpdateManager.h"
 #include "engine/assets/AssetKinds.h"
-#include "engine/assets/Types.h"
+#include "engine/graphics/Types.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace lumora {
@@ -17,7 +17,7 @@ namespace lumora {
 using namespace engine;
 
 void RegisterResourcesTypes() {
-    RegisterAssetsTypes();
+    RegisterGraphicsTypes();
     RegisterEventTypes();
     RegisterI18nTypes();
     RegisterPlatformTypes();

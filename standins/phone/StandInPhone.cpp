@@ -1,6 +1,8 @@
 #include "standins/phone/StandInPhone.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/device/Application.h"
 #include "engine/device/Locations.h"
 
 namespace standin {
@@ -9,9 +11,18 @@ using namespace engine;
 
 namespace {
 
+/// The client asks for "AssetBundles/Android/..." on every platform, and means the package's own bundle
+/// folder.
+std::string NameOnThisPlatform(const std::string& name) {
+    const Platform platform = Application::CurrentPlatform();
+    if (platform == Platform::Android) return name;
+    const char* folder = platform == Platform::Ios ? "AssetBundles/IOS/" : "AssetBundles/Windows/";
+    return ReplaceAll(name, "AssetBundles/Android/", folder);
+}
+
 /// Null for a file that the package lacks.
 JavaValue LoadPackagedFile(const Arguments& arguments) {
-    const std::string name = arguments.Text(0);
+    const std::string name = NameOnThisPlatform(arguments.Text(0));
     if (!IsSafeRelativePath(name) || !PackagedFileExists(name)) return {};
     return JavaBytes{ReadPackagedFile(name)};
 }

@@ -47,6 +47,10 @@ std::string LanguageScriptBundle(std::string_view language) {
     return fmt::format("{}language_{}.assetbundle", ScriptBundleFolder, ToLower(language));
 }
 
+std::string ScriptAssetName(std::string_view fileName) {
+    return ToLower(ReplaceAll(ReplaceAll(fileName, ".lua", ""), "/", "_"));
+}
+
 bool IsLanguageAsset(std::string_view path) {
     return Contains(path, "/art/language/");
 }

@@ -45,6 +45,9 @@ std::string ServerLanguageAssetInfoFile(std::string_view language);
 std::string PackListFile(std::string_view pack);
 std::string LanguageScriptBundle(std::string_view language);
 
+/// The asset of a script bundle that holds a script: "ui/login/View.lua" is "ui_login_view".
+std::string ScriptAssetName(std::string_view fileName);
+
 /// Whether a file belongs in the list of a language rather than in the main list.
 bool IsLanguageAsset(std::string_view path);
 
