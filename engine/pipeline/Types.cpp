@@ -4,10 +4,13 @@
 #include "engine/graphics/Types.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/pipeline/BuiltInShaders.h"
+#include "engine/pipeline/DetailGroup.h"
 #include "engine/pipeline/MeshRenderer.h"
 #include "engine/pipeline/Pipeline.h"
 #include "engine/pipeline/PipelineKinds.h"
 #include "engine/pipeline/PostEffects.h"
+#include "engine/pipeline/Projector.h"
+#include "engine/pipeline/StaticBatch.h"
 #include "engine/pipeline/Volume.h"
 #include "engine/pipeline/models/ModelCooking.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -41,6 +44,10 @@ void RegisterScenery() {
                                                          {"ShadowsOnly", ShadowCasting::ShadowsOnly}});
     RegisterType<Renderer>("Engine.Renderer");
     RegisterType<MeshRenderer>("Engine.MeshRenderer");
+    RegisterType<StaticBatch>("Engine.StaticBatch");
+    RegisterType<Projector>("Engine.Projector");
+    RegisterHiddenType<DetailLevel>("DetailLevel");
+    RegisterType<DetailGroup>("Engine.DetailGroup");
     RegisterType<Light>("Engine.Light");
     RegisterType<Atmosphere>("Engine.Atmosphere");
     RegisterType<SceneAtmosphere>("Engine.SceneAtmosphere");
