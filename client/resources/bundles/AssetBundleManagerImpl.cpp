@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/core/settings/GameSetting.h"
-#include "client/core/util/StringEncrypt.h"
 #include "client/resources/bundles/AssetLoadManagerPlugins.h"
 #include "client/resources/bundles/FrameHooks.h"
 #include "client/resources/bundles/LoadFileAndroidJavaBridge.h"
@@ -15,16 +14,6 @@
 namespace lumora {
 
 using namespace engine;
-
-namespace {
-
-std::string StoredName(const std::string& assetName) {
-    if (GameSetting::assetNameKey.empty()) return assetName;
-    const std::string md5 = ChangeAssetPath(assetName).value_or("");
-    return StringEncrypt::Encrypt(md5, GameSetting::assetNameKey).value_or(assetName);
-}
-
-}  // namespace
 
 AssetBundleManagerImpl::AssetBundleManagerImpl()
     : m_DownloadAssetPath(DownloadRoot()), m_StreamingAssetPath(PackagedBundleRoot()) {
@@ -46,7 +35,7 @@ std::string AssetBundleManagerImpl::GetAssetFullPath(const std::string& assetNam
 
     // The Java loader takes paths of the Android package, whatever the platform.
     const bool isScrambled = GameSetting::EncryptOffset != 0;
-    return (isScrambled ? BundleFolder(Platform::Android) : m_StreamingAssetPath) + StoredName(assetName);
+    return (isScrambled ? BundleFolder(Platform::Android) : m_StreamingAssetPath) + PackagedName(assetName);
 }
 
 /// The engine cannot open a scrambled file where it lies, only the plain copy that reading it may leave.

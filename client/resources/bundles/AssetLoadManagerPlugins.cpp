@@ -1,5 +1,7 @@
 #include "client/resources/bundles/AssetLoadManagerPlugins.h"
 
+#include "client/core/settings/GameSetting.h"
+#include "client/core/util/StringEncrypt.h"
 #include "client/resources/bundles/ResourceRoots.h"
 #include "engine/base/Text.h"
 
@@ -34,6 +36,11 @@ std::string PackagedAssetKey(std::string_view name) {
 
 std::optional<std::string> ChangeAssetPath(std::string_view name) {
     return PackagedMd5(PackagedAssetKey(name));
+}
+
+std::string PackagedName(const std::string& name) {
+    if (GameSetting::assetNameKey.empty()) return name;
+    return StringEncrypt::Encrypt(ChangeAssetPath(name).value_or(""), GameSetting::assetNameKey).value_or(name);
 }
 
 std::string AssetLoadManagerPlugins::DownloadAssetPath() {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "client/core/settings/GameSetting.h"
 #include "client/core/util/FileUtils.h"
 #include "client/core/util/RoutineRunner.h"
 #include "client/resources/bundles/AssetBundleManager.h"
 #include "client/resources/bundles/LoadFileAndroidJavaBridge.h"
 #include "client/resources/update/FileDownload.h"
 #include "engine/base/Files.h"
+#include "engine/device/Locations.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace lumora {
@@ -24,6 +26,12 @@ constexpr int MostRetries = 100;
 
 int TriesOf(const Queue& queue) {
     return std::clamp(queue.maxRetry, 0, MostRetries) + 1;
+}
+
+/// A package with a name key has its bundles under other names.
+std::string InputOf(const std::string& root, const std::string& name) {
+    if (GameSetting::assetNameKey.empty() || LocationExists(root + name)) return root + name;
+    return root + PackagedName(name);
 }
 
 void DescribeState(TypeBuilder<Queue>& type) {
@@ -183,7 +191,7 @@ Routine AssetBundleRecompress::RunBatchWorker(Self self, Batch batch) {
         const std::string output = batch.out + name;
         if (!IsUnRecompressFile(name) && !FileExists(output)) {
             co_await (batch.isScrambled ? self->RecompressPackaged(name, output)
-                                        : self->Recompress({batch.root + name, output}));
+                                        : self->Recompress({InputOf(batch.root, name), output}));
         }
         self->UpdateProgress();
     }
