@@ -18,7 +18,7 @@ struct AnimatorLayer {
     std::vector<AnimatorState> states;  ///< The layer starts in the first.
 };
 
-/// The states that animators can be in: a ".animator" file (docs/effects.md).
+/// The states that animators can be in: a ".animator.json" file (docs/effects.md).
 class AnimatorController : public Asset {
 public:
     static void Describe(TypeBuilder<AnimatorController>& type);
