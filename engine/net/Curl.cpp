@@ -1,5 +1,7 @@
 #include "engine/net/Curl.h"
 
+#include <cstdlib>
+
 #include "engine/base/Error.h"
 
 namespace engine {
@@ -13,6 +15,14 @@ constexpr long ReceiveBufferBytes = 256L * 1024;
 void InitializeCurl() {
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (result != CURLE_OK) throw Error("Cannot start libcurl: {}", curl_easy_strerror(result));
+}
+
+/// A proxy cannot reach this device's loopback, so that joins the environment's exceptions.
+std::string HostsWithoutProxy() {
+    const char* named = std::getenv("no_proxy");
+    if (!named) named = std::getenv("NO_PROXY");
+    const std::string exceptions = named ? named : "";
+    return exceptions == "*" ? exceptions : "localhost,127.0.0.0/8,::1," + exceptions;
 }
 
 }  // namespace
@@ -32,6 +42,7 @@ CurlEasy::CurlEasy(const std::string& url, const HttpHeaders& headers) {
     Set(CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
+    Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
     Set(CURLOPT_ERRORBUFFER, errorText.data());

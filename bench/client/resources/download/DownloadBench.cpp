@@ -27,9 +27,11 @@ double MedianReportSeconds(TestScene& scene, int listSize) {
     ReplaceFile(CacheRoot() + LanguageAssetInfoFile("CN"), "[]");
 
     const LogCapture log;
+    Log::SetFilter(LogType::Log);
     const auto service = scene.Add<WwwDownLoadFile>();
     service->SetAssetInfos();
     EXPECT_TRUE(scene.WaitFor([&] { return log.Has("_localMLAssetInfoDic"); }));
+    Log::SetFilter(LogType::Error);
 
     const std::string md5 = Md5Hex("new");
     std::vector<double> seconds;
