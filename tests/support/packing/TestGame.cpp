@@ -13,10 +13,10 @@ TestGame::TestGame() {
     Write("scripts/launch/Main.lua", "function Main() end");
 }
 
-std::vector<std::string> TestGame::Pack() const {
+std::vector<std::string> TestGame::Pack(const std::string& package) const {
     Write("game.json", gameFile.Dump());
     std::vector<std::string> lines;
-    lumora::Pack({folder / "game", folder / "package", folder / "content", platform,
+    lumora::Pack({folder / "game", folder / package, folder / "content", platform,
                   [&](const std::string& line) { lines.push_back(line); }});
     return lines;
 }

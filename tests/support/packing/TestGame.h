@@ -24,11 +24,11 @@ public:
     /// Takes a path within the game folder.
     void Write(const std::string& path, std::string_view bytes) const { folder.Write("game/" + path, bytes); }
 
-    /// Returns the packer's lines.
-    std::vector<std::string> Pack() const;
+    /// Returns the packer's lines. A later version takes another `package`, to leave the installed one alone.
+    std::vector<std::string> Pack(const std::string& package = "package") const;
 
-    /// Makes the package this process's own, as a start does: the folders, the stand-in phone, the build settings
-    /// and the packaged asset table.
+    /// Makes the package this process's own, as a start does: the folders, the stand-in phone, the build
+    /// settings and the packaged asset table.
     void Install() const;
 
     /// The platform's folders of resource files, within `folder`.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "tests/support/TempFolder.h"
+
+namespace support {
+
+/// A real nginx that serves a folder on a free loopback port for as long as this object lives.
+class Nginx {
+public:
+    explicit Nginx(const std::string& root);
+    Nginx(const Nginx&) = delete;
+    Nginx& operator=(const Nginx&) = delete;
+    ~Nginx();
+
+    /// Without a trailing "/".
+    const std::string& Url() const { return url; }
+
+private:
+    engine::TempFolder home;
+    std::string url;
+    pid_t process = -1;
+};
+
+}  // namespace support
