@@ -9,15 +9,15 @@
 #include "client/resources/update/AssetBundleRecompress.h"
 #include "client/resources/update/UpdateManager.h"
 #include "engine/assets/AssetKinds.h"
-#include "engine/graphics/Types.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/ui/Types.h"
 
 namespace lumora {
 
 using namespace engine;
 
 void RegisterResourcesTypes() {
-    RegisterGraphicsTypes();
+    RegisterUiTypes();
     RegisterEventTypes();
     RegisterI18nTypes();
     RegisterPlatformTypes();

@@ -77,7 +77,7 @@ struct InputState {
     Vec2 pointer{};
     Vec2 pointerDelta{};
     Vec2 wheel{};
-    bool pointerIsFinger = false;
+    bool pointerIsFinger = true;
     bool keysMuted = false;
     std::array<Switch, MouseButtonCount> buttons;
     std::array<Switch, static_cast<size_t>(Key::Count)> keys;

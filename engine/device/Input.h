@@ -38,7 +38,7 @@ class Input {
 public:
     /// Pixels from the bottom left of the screen.
     static Vec2 PointerPosition();
-    /// Whether a finger, rather than the mouse, was the last to move or press the pointer.
+    /// True until the mouse is used, and again from the next touch.
     static bool PointerIsFinger();
     static bool IsMouseHeld(MouseButton button);
     static bool WasMousePressed(MouseButton button);

@@ -2,10 +2,14 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Clipboard.h"
+#include "engine/device/Display.h"
+#include "engine/device/Input.h"
+#include "engine/device/InputTypes.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Types.h"
 
 namespace engine {
@@ -71,6 +75,8 @@ void RegisterSystemLanguages() {
 }  // namespace
 
 void RegisterDeviceTypes() {
+    static bool registered = false;
+    if (std::exchange(registered, true)) return;
     RegisterSceneTypes();
     RegisterEnum<Platform>(
         "Engine.Platform",
@@ -84,6 +90,10 @@ void RegisterDeviceTypes() {
     RegisterScreen();
     RegisterType<Clipboard>("Engine.Clipboard");
     RegisterType<Preferences>("Engine.Preferences", DescribePreferences);
+    RegisterInputTypes();
+
+    FrameLoop::Phase(FramePhase::Input).Connect(Display::PollEvents);
+    FrameLoop::Phase(FramePhase::Input).Connect(Input::BeginFrame);
 }
 
 }  // namespace engine

@@ -151,6 +151,12 @@ void ListGlobalTextures(std::vector<ObjectId>* held) {
 
 }  // namespace
 
+std::string CookClampedTexture(const Picture& picture) {
+    const TextureSettings settings{
+        .wrap = TextureWrap::Clamp, .width = picture.width, .height = picture.height};
+    return WriteRecord(settings).Dump() + '\n' + EncodePng(picture);
+}
+
 void RegisterGraphicsAssetKinds() {
     RegisterHiddenType<TextureSettings>("TextureSettings");
     RegisterHiddenType<MaterialFile>("MaterialFile");

@@ -44,7 +44,7 @@ AtlasGlyph GlyphAtlas::Store(const GlyphBitmap& bitmap) {
         std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
                     pixels.begin() + (spot->y + Rim + row) * Side() + spot->x + Rim);
     }
-    ++revision;
+    MarkRowsChanged(spot->y, spot->y + height);
     return {spot->x, spot->y, width, height, bitmap.left - Rim, bitmap.top + Rim};
 }
 
@@ -57,7 +57,13 @@ void GlyphAtlas::Grow() {
     }
     pixels = std::move(larger);
     ++generation;
-    ++revision;
+    MarkRowsChanged(0, Side());
+}
+
+void GlyphAtlas::MarkRowsChanged(int first, int end) {
+    const bool isFirstChange = changedRows.first == changedRows.second;
+    changedRows = {isFirstChange ? first : std::min(first, changedRows.first),
+                   std::max(end, changedRows.second)};
 }
 
 void GlyphAtlas::Clear() {
@@ -66,7 +72,7 @@ void GlyphAtlas::Clear() {
     glyphs.clear();
     overflowed = false;
     ++generation;
-    ++revision;
+    MarkRowsChanged(0, Side());
 }
 
 }  // namespace engine

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/ui/geometry/ShelfPacker.h"
 #include "engine/ui/text/FontFace.h"
-#include "engine/ui/text/ShelfPacker.h"
 
 namespace engine {
 
@@ -33,8 +34,8 @@ public:
     /// Draws the glyph onto the page at its first use. When the largest page is full, the result is empty.
     AtlasGlyph Glyph(const GlyphKey& key);
 
-    /// Whether a glyph was refused for lack of room. `Clear` makes room by dropping those no longer shown.
-    bool Overflowed() const { return overflowed; }
+    /// Whether a glyph was refused for lack of room since the last call. `Clear` makes room.
+    bool TakeOverflow() { return std::exchange(overflowed, false); }
     void Clear();
 
     int Side() const { return packer.Side(); }
@@ -42,8 +43,8 @@ public:
     std::span<const uint8_t> Pixels() const { return pixels; }
     /// Changes when texture coordinates handed out earlier no longer hold.
     int Generation() const { return generation; }
-    /// Changes whenever the pixels do.
-    int Revision() const { return revision; }
+    /// The first row that changed since the last call and the one after the last; equal when none did.
+    std::pair<int, int> TakeChangedRows() { return std::exchange(changedRows, {}); }
 
 private:
     struct KeyHash {
@@ -52,6 +53,7 @@ private:
 
     AtlasGlyph Store(const GlyphBitmap& bitmap);
     void Grow();
+    void MarkRowsChanged(int first, int end);
 
     FontFace& face;
     int largestSide;
@@ -59,7 +61,7 @@ private:
     std::vector<uint8_t> pixels;
     std::unordered_map<GlyphKey, AtlasGlyph, KeyHash> glyphs;
     int generation = 0;
-    int revision = 0;
+    std::pair<int, int> changedRows;
     bool overflowed = false;
 };
 

@@ -122,7 +122,7 @@ TEST_F(TextGeneratorTest, TheAtlasGrowsWithoutMovingGlyphsAndRefusesThemAtItsLim
     };
     EXPECT_EQ(middle(), 255);
 
-    for (char32_t character = U'一'; !small.Overflowed(); ++character) small.Glyph({character, 100});
+    for (char32_t character = U'一'; !small.TakeOverflow(); ++character) small.Glyph({character, 100});
     EXPECT_EQ(small.Side(), 2 * GlyphAtlas::FirstSide);
     EXPECT_EQ(small.Generation(), 1);
     EXPECT_EQ(middle(), 255);

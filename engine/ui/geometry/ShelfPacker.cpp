@@ -1,4 +1,4 @@
-#include "engine/ui/text/ShelfPacker.h"
+#include "engine/ui/geometry/ShelfPacker.h"
 
 #include <algorithm>
 
@@ -12,8 +12,9 @@ constexpr int HeightStep = 8;
 
 std::optional<ShelfPacker::Spot> ShelfPacker::Place(int width, int height) {
     const int shelfHeight = (height + HeightStep - 1) / HeightStep * HeightStep;
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& each) { return each.height == shelfHeight && each.used + width <= side; });
+    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
+        return each.height >= height && each.height <= 2 * shelfHeight && each.used + width <= side;
+    });
     if (shelf == shelves.end()) {
         const int y = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
         if (width > side || y + shelfHeight > side) return std::nullopt;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/controls/Control.h"
+
+namespace engine {
+
+class Button : public Control, public ClickHandler {
+public:
+    static void Describe(TypeBuilder<Button>& type);
+
+    Signal<> onClick;
+
+    void OnPointerClick(const PointerEvent& event) override;
+};
+
+}  // namespace engine
