@@ -1,4 +1,5 @@
 #include <lz4.h>
+#include <malloc.h>
 
 #include "bench/support/Bench.h"
 #include "engine/assets/Bundle.h"
@@ -17,6 +18,9 @@ constexpr int AssetSize = 300'000;
 class BundleBench : public testing::Test {
 protected:
     BundleBench() {
+        // Otherwise the side whose memory happens to go back to the system between runs pays for page faults.
+        mallopt(M_MMAP_MAX, 0);
+        mallopt(M_TRIM_THRESHOLD, -1);
         RegisterAssetsTypes();
         for (int index = 0; index < AssetCount; ++index) {
             assets.push_back({std::to_string(index), "TextAsset", Prose(AssetSize, index)});
