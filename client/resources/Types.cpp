@@ -30,6 +30,7 @@ void RegisterResourcesTypes() {
     RegisterType<AssetBundleManager>("AssetBundleManager");
     RegisterHiddenType<FrameHooks>("FrameHooks");
     RegisterType<AssetBundleRecompress>("AssetBundleRecompress");
+    RegisterHiddenType<UpdateManager>("UpdateManager");
 }
 
 }  // namespace lumora
