@@ -80,7 +80,7 @@ protected:
     }
 
     TestGame game;
-    support::Nginx nginx{game.folder / "content"};
+    Nginx nginx{game.folder / "content"};
 };
 
 TEST_F(UpdateBench, ManyFilesCostLittleMoreThanCurlAndMd5sum) {

@@ -125,8 +125,8 @@ std::string UpdateManager::GetLocalAssetInfoPath(const std::string& name) const 
 }
 
 bool UpdateManager::SaveToCache(const std::string& path, std::string_view content) const {
-    if (IsSafeRelativePath(path)) return FileUtils::WriteFile(GetAssetLocalPath(path), content);
-    Log::Error("The path \"{}\" leads outside the cache; it is refused", path);
+    if (IsSafeRelativePath(path) && FileUtils::WriteFile(GetAssetLocalPath(path), content)) return true;
+    Log::Error("\"{}\" cannot be written into the cache", path);
     return false;
 }
 

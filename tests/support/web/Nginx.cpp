@@ -10,7 +10,7 @@
 
 #include "engine/base/Error.h"
 
-namespace support {
+namespace engine {
 namespace {
 
 constexpr const char* Program = "/usr/sbin/nginx";
@@ -36,7 +36,7 @@ std::pair<int, int> ListenOnLoopback() {
     socklen_t size = sizeof address;
     if (bind(listener, generic, size) != 0 || listen(listener, SOMAXCONN) != 0 ||
         getsockname(listener, generic, &size) != 0) {
-        throw engine::Error("cannot listen on loopback");
+        throw Error("cannot listen on loopback");
     }
     return {listener, ntohs(address.sin_port)};
 }
@@ -44,7 +44,7 @@ std::pair<int, int> ListenOnLoopback() {
 }  // namespace
 
 Nginx::Nginx(const std::string& root) {
-    if (access(Program, X_OK) != 0) throw engine::Error("nginx is not installed");
+    if (access(Program, X_OK) != 0) throw Error("nginx is not installed");
 
     // nginx takes over the socket, so nobody else can take the port, and requests may come before it is up.
     const auto [listener, port] = ListenOnLoopback();
@@ -61,7 +61,7 @@ Nginx::Nginx(const std::string& root) {
         _exit(1);
     }
     close(listener);
-    if (process < 0) throw engine::Error("cannot start nginx");
+    if (process < 0) throw Error("cannot start nginx");
 }
 
 Nginx::~Nginx() {
@@ -69,4 +69,4 @@ Nginx::~Nginx() {
     waitpid(process, nullptr, 0);
 }
 
-}  // namespace support
+}  // namespace engine

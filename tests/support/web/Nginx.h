@@ -6,7 +6,7 @@
 
 #include "tests/support/TempFolder.h"
 
-namespace support {
+namespace engine {
 
 /// A real nginx that serves a folder on a free loopback port for as long as this object lives.
 class Nginx {
@@ -20,9 +20,9 @@ public:
     const std::string& Url() const { return url; }
 
 private:
-    engine::TempFolder home;
+    TempFolder home;
     std::string url;
     pid_t process = -1;
 };
 
-}  // namespace support
+}  // namespace engine

@@ -27,8 +27,8 @@ namespace lumora {
 /// An installed game of version 1.0, its content on a loopback server, and the sample's update screen.
 class UpdateFixture : public testing::Test {
 protected:
-    using Reply = support::TestServer::Reply;
-    using Manner = support::TestServer::Manner;
+    using Reply = engine::TestServer::Reply;
+    using Manner = engine::TestServer::Manner;
 
     static inline const std::string CnTexts = "assets/art/language/cn/uilanguage.json";
     static inline const std::string EnglishTexts = "assets/art/language/english/uilanguage.json";
@@ -145,7 +145,7 @@ protected:
 
     engine::LogCapture log;
     TestGame game;
-    support::TestServer server;
+    engine::TestServer server;
     engine::TestScene scene;
     std::optional<engine::TestContent> sample;
     engine::Ref<UpdateManager> updater;
