@@ -4,6 +4,7 @@
 #include "engine/graphics/Types.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/pipeline/BuiltInShaders.h"
+#include "engine/pipeline/DebugLines.h"
 #include "engine/pipeline/DetailGroup.h"
 #include "engine/pipeline/MeshRenderer.h"
 #include "engine/pipeline/Pipeline.h"
@@ -44,6 +45,7 @@ void RegisterScenery() {
                                                          {"ShadowsOnly", ShadowCasting::ShadowsOnly}});
     RegisterType<Renderer>("Engine.Renderer");
     RegisterType<MeshRenderer>("Engine.MeshRenderer");
+    RegisterType<DebugLineRenderer>("Engine.DebugLineRenderer");
     RegisterType<StaticBatch>("Engine.StaticBatch");
     RegisterType<Projector>("Engine.Projector");
     RegisterHiddenType<DetailLevel>("DetailLevel");

@@ -15,6 +15,7 @@
 #include "engine/ui/UiAssetKinds.h"
 #include "engine/ui/UiMaterials.h"
 #include "engine/ui/VertexEffect.h"
+#include "engine/ui/WorldText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/DropDown.h"
 #include "engine/ui/controls/InputField.h"
@@ -87,6 +88,7 @@ void RegisterText() {
     RegisterType<Font>("Engine.Font");
     RegisterType<TextLabel>("Engine.TextLabel");
     RegisterType<DistanceFieldLabel>("Engine.DistanceFieldLabel");
+    RegisterType<WorldText>("Engine.WorldText");
 }
 
 void RegisterLayout() {

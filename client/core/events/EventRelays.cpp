@@ -7,9 +7,15 @@
 namespace lumora {
 namespace {
 
-template <EventName Id>
-void Relay(engine::Component& relay, const engine::Value& notice) {
-    EventManager::Instance().DispatchEvent(Id, notice, relay.Owner());
+struct ContactEvents {
+    EventName enter, stay, exit;
+};
+
+void Relay(const engine::Component& relay, engine::ContactPhase phase, const ContactEvents& events,
+           const engine::Value& notice) {
+    using enum engine::ContactPhase;
+    const EventName id = phase == Enter ? events.enter : (phase == Stay ? events.stay : events.exit);
+    EventManager::Instance().DispatchEvent(id, notice, relay.Owner());
 }
 
 }  // namespace
@@ -22,22 +28,24 @@ void EventAnimation::AnimationMessage(const engine::Value& animationEvent) {
     EventManager::Instance().DispatchEvent(EventName::AnimationMessage, animationEvent);
 }
 
-void EventCollision::Describe(engine::TypeBuilder<EventCollision>& type) {
-    type.Message("OnCollisionEnter", &Relay<EventName::CollisionEnter>)
-        .Message("OnCollisionExit", &Relay<EventName::CollisionExit>)
-        .Message("OnCollisionStay", &Relay<EventName::CollisionStay>)
-        .Message("OnTriggerEnter", &Relay<EventName::TriggerEnter>)
-        .Message("OnTriggerExit", &Relay<EventName::TriggerExit>)
-        .Message("OnTriggerStay", &Relay<EventName::TriggerStay>);
+void EventCollision::OnCollision(engine::ContactPhase phase, const engine::Collision& collision) {
+    using enum EventName;
+    Relay(*this, phase, {CollisionEnter, CollisionStay, CollisionExit}, engine::ToValue(collision));
 }
 
-void EventCollision2D::Describe(engine::TypeBuilder<EventCollision2D>& type) {
-    type.Message("OnCollisionEnter2D", &Relay<EventName::CollisionEnter2D>)
-        .Message("OnCollisionExit2D", &Relay<EventName::CollisionExit2D>)
-        .Message("OnCollisionStay2D", &Relay<EventName::CollisionStay2D>)
-        .Message("OnTriggerEnter2D", &Relay<EventName::TriggerEnter2D>)
-        .Message("OnTriggerExit2D", &Relay<EventName::TriggerExit2D>)
-        .Message("OnTriggerStay2D", &Relay<EventName::TriggerStay2D>);
+void EventCollision::OnTrigger(engine::ContactPhase phase, engine::Ref<engine::Collider> other) {
+    using enum EventName;
+    Relay(*this, phase, {TriggerEnter, TriggerStay, TriggerExit}, engine::ToValue(other));
+}
+
+void EventCollision2D::OnCollision(engine::ContactPhase phase, const engine::Collision2D& collision) {
+    using enum EventName;
+    Relay(*this, phase, {CollisionEnter2D, CollisionStay2D, CollisionExit2D}, engine::ToValue(collision));
+}
+
+void EventCollision2D::OnTrigger(engine::ContactPhase phase, engine::Ref<engine::Collider2D> other) {
+    using enum EventName;
+    Relay(*this, phase, {TriggerEnter2D, TriggerStay2D, TriggerExit2D}, engine::ToValue(other));
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include "client/core/events/EventName.h"
 #include "client/core/events/EventRelays.h"
 #include "client/core/util/Types.h"
+#include "engine/physics/Types.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace lumora {
@@ -11,6 +12,7 @@ namespace lumora {
 void RegisterEventTypes() {
     using enum EventName;
 
+    engine::RegisterPhysicsTypes();
     RegisterUtilTypes();
     engine::RegisterType<EventManagerAgent>("EventManagerAgent");
     engine::RegisterType<EventAnimation>("EventAnimation");

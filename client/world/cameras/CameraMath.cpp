@@ -5,6 +5,7 @@ using namespace engine;
 namespace lumora {
 
 Vec3 SlerpVectors(Vec3 from, Vec3 to, float t) {
+    if (t >= 1) return to;
     const Vec3 fromDirection = Normalized(from);
     const Vec3 toDirection = Normalized(to);
     const Vec3 axis = glm::cross(fromDirection, toDirection);

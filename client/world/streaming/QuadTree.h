@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <concepts>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/base/Math.h"
+#include "engine/pipeline/DebugLines.h"
+#include "engine/reflect/Type.h"
 
 namespace lumora {
 
@@ -22,6 +24,18 @@ concept IQuadTreeObject = requires(const T& object) {
 template <IQuadTreeObject T>
 class QuadTree {
 public:
+    /// Objects are shared, and told apart by identity.
+    using Item = std::shared_ptr<T>;
+
+    static void Describe(engine::TypeBuilder<QuadTree>& type) {
+        type.Field("m_minWidth", &QuadTree::m_minWidth, engine::Stored)
+            .Field("m_maxObjectCount", &QuadTree::m_maxObjectCount, engine::Stored)
+            .Field("m_storedObjects", &QuadTree::m_storedObjects, engine::Stored)
+            .Field("m_bounds", &QuadTree::m_bounds, engine::Stored)
+            .Field("m_cells", &QuadTree::m_cells, engine::Stored)
+            .Field("m_cellName", &QuadTree::m_cellName, engine::Stored);
+    }
+
     /// Cells this far down never split, so objects at one point stay together even without a minimum width.
     static constexpr int MaxDepth = 14;
 
@@ -34,14 +48,12 @@ public:
     const std::string& cellName() const { return m_cellName; }
     /// Four, or none for a leaf.
     const std::vector<QuadTree>& cells() const { return m_cells; }
-    std::vector<QuadTree>& cells() { return m_cells; }
-    const std::vector<T>& storedObjects() const { return m_storedObjects; }
-    std::vector<T>& storedObjects() { return m_storedObjects; }
+    const std::vector<Item>& storedObjects() const { return m_storedObjects; }
 
-    void Insert(T object) { Insert(std::move(object), 0); }
+    void Insert(Item object) { Insert(std::move(object), 0); }
 
-    void Remove(const T& object) {
-        if (!ContainsLocation(object.GetPosition())) return;
+    void Remove(const Item& object) {
+        if (!ContainsLocation(object->GetPosition())) return;
         const auto stored = std::ranges::find(m_storedObjects, object);
         if (stored != m_storedObjects.end()) m_storedObjects.erase(stored);
         for (QuadTree& cell : m_cells) cell.Remove(object);
@@ -52,19 +64,18 @@ public:
         m_cells.clear();
     }
 
-    /// Appends the objects inside the area. The pointers last until the tree is changed.
-    std::vector<const T*>& RetrieveObjectsInArea(const engine::Rect& area,
-                                                 std::vector<const T*>& found) const {
+    /// Appends the objects inside the area.
+    std::vector<Item>& RetrieveObjectsInArea(const engine::Rect& area, std::vector<Item>& found) const {
         VisitCells(area, [&](const QuadTree& cell) {
-            for (const T& object : cell.m_storedObjects) {
-                if (area.Contains(object.GetPosition())) found.push_back(&object);
+            for (const Item& object : cell.m_storedObjects) {
+                if (area.Contains(object->GetPosition())) found.push_back(object);
             }
         });
         return found;
     }
 
-    std::vector<const T*> RetrieveObjectsInArea(const engine::Rect& area) const {
-        std::vector<const T*> found;
+    std::vector<Item> RetrieveObjectsInArea(const engine::Rect& area) const {
+        std::vector<Item> found;
         RetrieveObjectsInArea(area, found);
         return found;
     }
@@ -72,7 +83,7 @@ public:
     /// Appends the name of each named cell that stores an object inside the area.
     std::vector<std::string>& RetrieveCellNamesInArea(const engine::Rect& area,
                                                       std::vector<std::string>& names) const {
-        const auto isInside = [&](const T& object) { return area.Contains(object.GetPosition()); };
+        const auto isInside = [&](const Item& object) { return area.Contains(object->GetPosition()); };
         VisitCells(area, [&](const QuadTree& cell) {
             if (!cell.m_cellName.empty() && std::ranges::any_of(cell.m_storedObjects, isInside)) {
                 names.push_back(cell.m_cellName);
@@ -99,9 +110,8 @@ public:
         return -1;
     }
 
-    /// Calls `drawLine(from, to)` for the borders of every cell, high above the ground.
-    template <class DrawLine>
-    void DrawDebug(const DrawLine& drawLine) const {
+    /// Draws the borders of every cell, high above the ground.
+    void DrawDebug(engine::DebugLines& lines) const {
         constexpr float Height = 50;
         const engine::Vec2 low = m_bounds.Min();
         const engine::Vec2 high = m_bounds.Max();
@@ -109,14 +119,14 @@ public:
                                         {high.x, Height, low.y},
                                         {high.x, Height, high.y},
                                         {low.x, Height, high.y}};
-        for (size_t corner = 0; corner < 4; ++corner) drawLine(corners[corner], corners[(corner + 1) % 4]);
-        for (const QuadTree& cell : m_cells) cell.DrawDebug(drawLine);
+        lines.Loop(corners, engine::Color::White());
+        for (const QuadTree& cell : m_cells) cell.DrawDebug(lines);
     }
 
 private:
-    void Insert(T object, int depth) {
+    void Insert(Item object, int depth) {
         if (!m_cells.empty()) {
-            const int cell = GetCellToInsertObject(object.GetPosition());
+            const int cell = GetCellToInsertObject(object->GetPosition());
             if (cell >= 0) m_cells[cell].Insert(std::move(object), depth + 1);
             return;
         }
@@ -133,7 +143,7 @@ private:
             m_cells.emplace_back(m_maxObjectCount, m_minWidth,
                                  engine::Rect{corner.x, corner.y, half.x, half.y});
         }
-        std::vector<T> objects = std::exchange(m_storedObjects, {});
+        std::vector<Item> objects = std::exchange(m_storedObjects, {});
         for (auto object = objects.rbegin(); object != objects.rend(); ++object)
             Insert(std::move(*object), depth);
     }
@@ -153,7 +163,7 @@ private:
 
     float m_minWidth = 0;
     int m_maxObjectCount = 0;
-    std::vector<T> m_storedObjects;
+    std::vector<Item> m_storedObjects;
     engine::Rect m_bounds;
     std::vector<QuadTree> m_cells;
     std::string m_cellName;

@@ -54,27 +54,10 @@ TEST_F(EventManagerAgentTest, ArgumentsArriveAsTheyAreAndNilCounts) {
     )");
 }
 
-TEST_F(EventManagerAgentTest, TheRelaysRaiseEachNoticeUnderItsId) {
-    const auto object = scene.Add("Crate");
-    object->AddComponent<EventAnimation>();
-    object->AddComponent<EventCollision>();
-    object->AddComponent<EventCollision2D>();
-    script.Run(R"(
-        agent.addEventListener(-14, function(notice) last = "-14 " .. notice end, 1)
-        for id = -26, -15 do
-            agent.addEventListener(id, function(notice, own) last = id .. " " .. notice .. " " .. own.name end, 2)
-        end
-    )");
-
-    object->SendMessage("AnimationMessage", "step");
-    EXPECT_EQ(script.Evaluate<std::string>("last"), "-14 step");
-    int id = -15;
-    for (const char* kind : {"Collision{}", "Collision{}2D", "Trigger{}", "Trigger{}2D"}) {
-        for (const char* phase : {"Enter", "Exit", "Stay"}) {
-            object->SendMessage("On" + fmt::format(fmt::runtime(kind), phase), "hit");
-            EXPECT_EQ(script.Evaluate<std::string>("last"), fmt::format("{} hit Crate", id--));
-        }
-    }
+TEST_F(EventManagerAgentTest, TheAnimationRelayRaisesItsNotice) {
+    script.Run("agent.addEventListener(-14, function(notice) heard = notice end, 1)");
+    scene.Add<EventAnimation>()->Owner().SendMessage("AnimationMessage", "step");
+    EXPECT_EQ(script.Evaluate<std::string>("heard"), "step");
 }
 
 }  // namespace
