@@ -99,7 +99,7 @@ void CameraRenderer::CollectPasses() {
     const Ref<PipelineRenderer> renderer = settings.RendererAt(camera.rendererIndex);
     if (!renderer) return;
     for (const Ref<RenderStep>& step : renderer->steps) {
-        if (step && step->active) Guarded([&] { step->EnqueuePasses(frame); });
+        if (step) Guarded([&] { step->EnqueuePasses(frame); });
     }
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 enum BloomPass { Prefilter, Shrink, Spread };
 
+constexpr int MinBloomLevels = 2;
 constexpr int MaxBloomLevels = 4;
 constexpr int FirstBloomLevelShift = 2;
 constexpr float PerCent = 0.01f;
@@ -20,7 +21,7 @@ constexpr int FewTaps = 12;
 constexpr int ManyTaps = 28;
 
 int BloomLevels(BloomQuality quality) {
-    return MaxBloomLevels - static_cast<int>(BloomQuality::High) + static_cast<int>(quality);
+    return Clamp(MinBloomLevels + static_cast<int>(quality), MinBloomLevels, MaxBloomLevels);
 }
 
 /// The bright parts of the picture, shrunk level by level and then added up again.

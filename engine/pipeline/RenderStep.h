@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class Camera;
 class CameraFrame;
 
 /// Where in a camera's frame a pass runs. Any number will do: the opaque objects and the sky are drawn just
@@ -42,7 +43,11 @@ public:
     std::string name;
     bool active = true;  ///< An inactive step is not asked for passes.
 
-    /// Builds the passes, unless that was done before, and lets the step enqueue those that the camera needs.
+    /// Has the step asked for its passes when that camera is next drawn, even if it is inactive.
+    void EnqueueOnceFor(Camera& camera);
+
+    /// For an active step: builds the passes, unless that was done before, and lets the step enqueue those
+    /// that the camera needs.
     void EnqueuePasses(CameraFrame& frame);
 
 protected:
@@ -52,6 +57,7 @@ protected:
 
 private:
     bool isBuilt = false;
+    ObjectId requestingCamera;
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ public:
 
     void BlendTowards(const VolumeParameter& other, float weight) override {
         const T target = static_cast<const Parameter&>(other).value;
-        if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>) {
+        if constexpr (std::is_same_v<T, bool> || !requires { target* weight; }) {
             value = target;
         } else if constexpr (std::is_integral_v<T>) {
             value = RoundToInt(std::lerp(double(value), double(target), double(weight)));
