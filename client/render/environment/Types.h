@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lumora {
+
+void RegisterEnvironmentTypes();
+
+}  // namespace lumora
