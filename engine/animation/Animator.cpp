@@ -109,7 +109,9 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     AnimationDriver::OnDisable();
-    if (!Owner().IsActive() && !HasFreshStart()) Restart();
+    if (Owner().IsActive()) return;
+    mixer.Apply({}, Owner());
+    if (!HasFreshStart()) Restart();
 }
 
 void Animator::Animate(float deltaTime) {

@@ -25,7 +25,7 @@ protected:
 };
 
 /// Plays the named states of a controller in layers. Disabling it is a pause; deactivating its object puts
-/// each layer back into its first state.
+/// the transforms back to rest and each layer into its first state.
 class Animator : public AnimationDriver {
 public:
     static void Describe(TypeBuilder<Animator>& type);
