@@ -8,11 +8,11 @@ from pathlib import Path
 from make_hero import Glb, mirrored
 from make_ui_art import Picture, clamp, ramp, rgb
 from meadow_models import all_models
-from meadow_shape import (COTTAGE, POND, SIZE, WATER_LEVEL, grid_height, noise, path_distance, pond_distance,
-                          smoothstep)
+from meadow_shape import (COTTAGE, POND, SIZE, WATER_LEVEL, grid_height, noise, path_distance, path_middle,
+                          pond_distance, smoothstep)
 
 OUTPUT = Path(__file__).resolve().parent.parent / "bundles/scenes/meadow.ab"
-LAMPS = [(-3.6, 3.5), (-5.0, 12.5), (-5.4, 20.5)]
+LAMPS = [(-4.6, 2.5), (-3.2, 9), (-9.6, 18.5)]
 
 
 def models_file():
@@ -107,8 +107,11 @@ def props_template():
         props.put(model, x, z, scale)
     for dx, dz in ((-3.6, -3.2), (-2.5, -4.1), (-4.3, -1.9), (3.5, -3.4), (4.6, -2.4), (2.4, 4.2), (-3, 3.5)):
         props.put("LilyPad", POND[0] + dx, POND[1] + dz, props.dice.uniform(0.8, 1.3), y=WATER_LEVEL + 0.02)
+    for z in range(-4, 20):
+        props.put("Rock", path_middle(z) + props.dice.choice((-1, 1)) * props.dice.uniform(0.5, 1), z,
+                  props.dice.uniform(0.07, 0.18), name="Pebble")
     props.scatter(["Oak", "Oak", "Pine"], 14, 24, 38, (0.9, 1.4), room=4)
-    props.scatter(["Pine", "Pine", "Pine", "Oak"], 52, 38, 53, (1, 1.7), room=2.5)
+    props.scatter(["Pine", "Pine", "Pine", "Oak"], 52, 38, 53, (0.8, 1.35), room=2.5)
     props.scatter(["Bush", "Rock"], 20, 12, 36, (0.6, 1.3), room=2)
 
     children = ",\n".join("  " + json.dumps(prop) for prop in props.placed)

@@ -7,6 +7,7 @@ from make_ui_art import clamp, ramp, rgb
 from meadow_shape import CELLS, POND, SIZE, WATER_LEVEL, height, noise
 
 UP = (0, 1, 0)
+SUMMIT_BEARING = math.radians(5)
 
 
 def scaled(vector, factors):
@@ -64,10 +65,10 @@ class Model:
             self.face(colour, low[side - 1], high[side - 1], high[side], low[side])
         self.face(colour, *reversed(high))
 
-    def blob(self, stops, centre, size, sides=9, bands=6, roughness=0.3):
+    def blob(self, stops, centre, size, sides=12, bands=7, roughness=0.3):
         """A soft lump, coloured from bottom to top."""
         def corner(side, band):
-            around, rise = 2 * math.pi * (side % sides + band / 2) / sides, math.pi * (band / bands - 0.5)
+            around, rise = 2 * math.pi * (side % sides - band / 2) / sides, math.pi * (band / bands - 0.5)
             normal = (math.cos(rise) * math.cos(around), math.sin(rise), math.cos(rise) * math.sin(around))
             swell = 1 + roughness * (noise(2 * normal[0] + centre[0] + normal[1], 2 * normal[2] + centre[1]) - 0.5)
             return add(centre, scaled(normal, [swell * x for x in size])), normal, ramp(stops, band / bands)
@@ -100,15 +101,17 @@ def pond():
 
 
 def mountains():
-    shades = [(0, still("5f9a48")), (16, still("3f7f52")), (30, still("5f7f8c")), (46, still("8c93ad")),
-              (52, still("ffffff"))]
-    rings = [(54, 4, 0), (70, 8, 8), (90, 6, 16), (115, 8, 14), (140, 12, 34), (170, 14, 62), (200, 0, 30)]
+    shades = [(4, still("6aa845")), (11, still("3f8456")), (20, still("5f7f9c")), (31, still("8c93b8")),
+              (35, still("ffffff"))]
+    rings = [(54, 2, 0), (70, 4, 4), (90, 3, 10), (120, 3, 8), (150, 6, 18), (175, 6, 32), (195, 2, 50), (220, 0, 9)]
     sides = 72
 
     def point(side, ring):
         radius, base, rise = rings[ring]
         angle = 2 * math.pi * (side + ring / 2) / sides
         peak = noise(side % sides / 3, 5 * ring, sides // 3) * (0.75 + 0.25 * noise(side % sides, ring))
+        if ring in (5, 6):
+            peak = max(peak, 0.92 - 3 * abs(math.remainder(angle - SUMMIT_BEARING, 2 * math.pi)))
         return radius * math.sin(angle), base + rise * peak, radius * math.cos(angle)
 
     model = Model()
@@ -208,7 +211,8 @@ def lamp_glass():
 def lily_pad():
     model = Model()
     rim = [(0.45 * math.sin(0.58 * step), 0, 0.45 * math.cos(0.58 * step)) for step in range(11)]
-    model.face(still("5aa648"), (0, 0, 0), *rim)
+    for first, second in zip(rim, rim[1:]):
+        model.face(still("6cb84c"), (0, 0, 0), first, second)
     model.column(still("ffd0e4"), [((0.1, 0, 0), 0.04), ((0.1, 0.13, 0), 0.15), ((0.1, 0.05, 0), 0.01)])
     return model
 
@@ -235,11 +239,11 @@ def flowers():
         turn = 2.4 * index
         root = (0.14 * index * math.sin(turn), 0, 0.14 * index * math.cos(turn))
         tip = blade(model, root, turn, 0.4 + 0.03 * index, 0.018, (still("4f9440"), rgb("7fbf4f")))
-        heart = (tip, UP, rgb("ffc83a"))
-        rim = [(add(tip, (0.075 * math.sin(1.257 * k), 0.04 + 0.045 * math.cos(1.257 * k), 0.06 * math.cos(1.257 * k))),
-                UP, rgb(petals)) for k in range(5)]
-        for k in range(5):
-            model.triangle(heart, rim[k - 1], rim[k])
+        heart = (tip, UP, rgb("ffe070"))
+        rim = [(add(tip, (0.085 * math.sin(at), 0.02 + 0.055 * math.cos(at), 0.06 * math.cos(at))), UP, rgb(petals))
+               for at in (2 * math.pi * (petal + side) / 5 for petal in range(5) for side in (-0.36, 0.36))]
+        for first, second in zip(rim[::2], rim[1::2]):
+            model.triangle(heart, first, second)
     return model
 
 

@@ -34,16 +34,19 @@ def pond_distance(x, z):
     return math.hypot(dx, dz) - 7 - 0.8 * math.sin(3 * math.atan2(dz, dx) + 1)
 
 
+def path_middle(z):
+    """The x of the path that leads past the origin to the cottage."""
+    return -7.5 * smoothstep(-2, 15, z) + 2.5 * math.sin(z / 7) * smoothstep(0, -12, z)
+
+
 def path_distance(x, z):
-    """From the middle of the path that leads past the origin to the cottage."""
-    middle = -7.5 * smoothstep(-2, 15, z) + 2.5 * math.sin(z / 7) * smoothstep(0, -12, z)
-    return math.hypot(x - middle, max(0.0, z - COTTAGE[1] + 2))
+    return math.hypot(x - path_middle(z), max(0.0, z - COTTAGE[1] + 2))
 
 
 def height(x, z):
     """Level at 0 around the origin, rolling further out, and rising to a rim."""
     away = math.hypot(x, z)
-    hills = 3.2 * noise(x / 15 + 3, z / 15) * smoothstep(5, 26, away) + 8 * smoothstep(30, 62, away)
+    hills = 2.6 * noise(x / 15 + 3, z / 15) * smoothstep(5, 26, away) + 4 * smoothstep(32, 62, away)
     yard = smoothstep(9, 4, math.dist((x, z), COTTAGE))
     land = hills + (0.9 - hills) * yard
     shore = pond_distance(x, z)

@@ -9,7 +9,7 @@ local T = require "Texts" {
 local Outlooks = {
     { name = "Morning", hour = 8.4 },
     { name = "Sunset", hour = 17.1 },
-    { name = "Night", hour = 19.1 },
+    { name = "Night", hour = 18.8 },
     { name = "Storm", hour = 15, rain = 0.95 },
     { name = "Snow", hour = 10, snow = 0.9 },
 }

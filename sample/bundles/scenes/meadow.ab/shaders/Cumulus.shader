@@ -27,6 +27,6 @@ uniform sampler2D _Noise;
 void main() {
     float lumps = texture(_Noise, uv * vec2(1.1, 0.5) + slice * 0.3 + _Time * 0.002).r;
     float thickness = 0.55 + 0.8 * lumps - length((uv - vec2(0.5, 0.2)) * vec2(2.4, 1.5)) - 0.6 * slice;
-    vec3 color = air + _LightColor * (0.1 + 0.9 * slice) * (0.3 + uv.y);
-    fragColor = vec4(color, smoothstep(0.0, 0.1, thickness) * smoothstep(0.0, 0.3, uv.y));
+    vec3 color = 0.5 * (air + _FogColor) + _LightColor * (0.04 + 0.5 * slice) * (0.3 + uv.y);
+    fragColor = vec4(color, smoothstep(0.0, 0.05, thickness) * smoothstep(0.0, 0.3, uv.y));
 }

@@ -17,12 +17,13 @@ void main() {
 }
 
 #fragment
-uniform sampler2D _TerrainMap, _CausticsTex;
+uniform sampler2D _TerrainMap, _Noise, _CausticsTex;
 uniform vec4 _TerrainUV;
 uniform vec4 _CausticsParams1;  // Brightness, repeats per metre, drift, and the water's level.
 
 void main() {
     vec3 color = texture(_TerrainMap, (position.xz - _TerrainUV.xy) / _TerrainUV.z).rgb;
+    color *= 0.91 + 0.16 * texture(_Noise, position.xz * 0.21).b;
     vec3 sun = sunlight * Sunlit(position, normal);
 #ifdef CAUSTICS_ON
     vec3 pattern = texture(_CausticsTex, position.xz * _CausticsParams1.y + _Time * _CausticsParams1.z).rgb;

@@ -37,7 +37,7 @@ void main() {
     offset.y -= 0.2 * _SnowIntensity;
     vec3 position = root + offset + Wind(root) * tipness;
 #ifdef DYNAMIC_BEND_ON
-    vec3 bend = Bend(position);
+    vec3 bend = Bend(root);
     position += vec3(bend.x, -0.75 * bend.z, bend.y) * offset.y * tipness;
 #endif
 

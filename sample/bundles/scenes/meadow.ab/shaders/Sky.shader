@@ -31,7 +31,7 @@ void main() {
     vec2 overhead = direction.xz / (height + 0.22) * 0.2 + _Time * vec2(0.003, 0.001);
     float cloud = texture(_Noise, overhead).r;
     float lit = clamp(0.6 + 7.0 * (cloud - texture(_Noise, overhead + _LightDirection.xz * 0.02).r), 0.0, 1.0);
-    vec3 cloudColor = mix(0.5 * air + 0.45 * daylight, air + 0.5 * _LightColor, lit) * (1.0 - 0.5 * _CloudCover * cloud);
+    vec3 cloudColor = mix(0.5 * air + 0.45 * daylight, 1.05 * air + 0.3 * _LightColor, lit) * (1.0 - 0.5 * _CloudCover * cloud);
     float edge = mix(0.64, 0.1, _CloudCover);
     fragColor = vec4(mix(color, cloudColor, smoothstep(edge, edge + 0.1, cloud) * smoothstep(0.02, 0.16, height)), 1.0);
 }

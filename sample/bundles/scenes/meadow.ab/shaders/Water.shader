@@ -48,6 +48,7 @@ void main() {
     vec3 mirrored = reflect(sight, normalize(vec3(slope.x, 5.0, slope.y)));
 #ifdef _PLANAR_REFLECTION_CAMERA
     vec3 reflection = texture(_PlanarReflectionTexture, ScreenUv() + slope * vec2(0.012, 0.02)).rgb;
+    reflection = mix(reflection, AirColor(mirrored) * vec3(0.6, 0.85, 1.1), 0.3);
 #else
     vec3 reflection = AirColor(mirrored);
 #endif
