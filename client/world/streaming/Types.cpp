@@ -1,6 +1,7 @@
 #include "client/world/streaming/Types.h"
 
 #include "client/core/util/Types.h"
+#include "client/world/streaming/ChunkBake.h"
 #include "client/world/streaming/SceneAssetsManager.h"
 #include "client/world/streaming/SceneDynLoadManager.h"
 #include "client/world/streaming/SceneNodeAssets.h"
@@ -13,6 +14,7 @@ using namespace engine;
 namespace lumora {
 
 void RegisterStreamingTypes() {
+    if (TypeOf<SceneNode>().isRegistered) return;
     RegisterAnimationTypes();
     RegisterUtilTypes();
     RegisterType<SceneNode>("SceneNode");
@@ -24,6 +26,7 @@ void RegisterStreamingTypes() {
     RegisterHiddenType<SceneNodeAssets>("SceneNodeAssets");
     RegisterHiddenType<TemplateLightmapData::RendererInfo>("RendererInfo");
     RegisterHiddenType<TemplateLightmapData>("TemplateLightmapData");
+    RegisterSceneBake(BakeChunks);
 }
 
 }  // namespace lumora

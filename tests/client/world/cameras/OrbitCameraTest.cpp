@@ -58,7 +58,7 @@ TEST_F(OrbitCameraTest, DragsWrapTheShortWayAndStopAtThePitchLimits) {
 
 TEST_F(OrbitCameraTest, StaysInFrontOfATaggedWallAndEasesOutAgain) {
     scene.Build(R"({"position": [0, 0, -2], "components": {"BoxCollider": {"size": [20, 20, 1]}}})");
-    const auto wall = scene.Build(
+    scene.Build(
         R"({"tag": "Wall", "position": [0, 0, -6], "components": {"BoxCollider": {"size": [20, 20, 1]}}})");
     TestScript script;
     script.Set("orbit", AddOrbit<NewCameraFollow>());
