@@ -25,6 +25,7 @@
 #include "client/render/environment/sky/WeatherCurve.h"
 #include "client/render/environment/water/PlanarReflections.h"
 #include "client/render/environment/water/SceneCaustics.h"
+#include "client/resources/Types.h"
 #include "engine/particles/Types.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -112,6 +113,7 @@ void RegisterShadows() {
 
 void RegisterEnvironmentTypes() {
     RegisterParticleTypes();
+    RegisterResourcesTypes();
     RegisterGrass();
     RegisterBending();
     RegisterSky();

@@ -36,8 +36,6 @@ TEST_F(GraphicsAssets, AMaterialBringsItsShaderAndPictureAndKeepsThemInUse) {
     TestScript script;
     const auto material = content.Load<Material>("fx.ab", "Spark");
     script.Set("material", material);
-    const Subscription holder =
-        Resources::ListingHeldAssets().Subscribe([&](auto& held) { held.push_back(material.Id()); });
     Resources::UnloadUnusedAssets();
     scene.StepFrames(2);
 

@@ -60,10 +60,10 @@ TEST(CloudsBench, TheStackIsOneDraw) {
     });
     stage.StepFrames(3);
 
-    EXPECT_THAT(stage.Center(), LooksLike(Paint::White));
     bench::AtMost("draw calls for 40 cloud slices", Graphics::LastFrame().drawCalls, 1);
     bench::AtMost("allocations in frames of clouds",
                   static_cast<double>(bench::CountAllocations([&] { stage.StepFrames(Frames); })), 0);
+    EXPECT_THAT(stage.Center(), LooksLike(Paint::White));
 }
 
 }  // namespace
