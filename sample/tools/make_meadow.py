@@ -13,6 +13,11 @@ from meadow_shape import (COTTAGE, POND, SIZE, WATER_LEVEL, grid_height, noise, 
 
 OUTPUT = Path(__file__).resolve().parent.parent / "bundles/scenes/meadow.ab"
 LAMPS = [(-4.6, 2.5), (-3.2, 9), (-9.6, 18.5)]
+TRUNK = {"center": [0, 1.5, 0], "size": [0.5, 4, 0.5]}
+# The box of each model that the hero cannot walk through.
+SOLIDS = {"Oak": TRUNK, "Pine": TRUNK, "Cherry": TRUNK, "LampPost": {"center": [0, 1, 0], "size": [0.2, 3, 0.2]},
+          "Rock": {"center": [0, 0.15, 0], "size": [1.2, 1, 1]}, "Wall": {"center": [0, 1, 0], "size": [6, 3, 0.7]},
+          "Cottage": {"center": [0, 1.6, 0], "size": [5.3, 4.4, 4.7]}}
 
 
 def models_file():
@@ -68,17 +73,25 @@ def dot_colour(u, v):
 
 
 class Props:
-    def __init__(self):
-        self.dice, self.placed, self.spots = random.Random(7), [], []
+    def __init__(self, seed=7, bundle=""):
+        """`bundle` goes before the names of the meadow's assets, for props that lie in another."""
+        self.dice, self.bundle, self.placed, self.spots = random.Random(seed), bundle, [], []
 
     def put(self, model, x, z, scale=1.0, turn=None, y=None, material="Scenery", name=None):
         turn = self.dice.randrange(360) if turn is None else turn
         position = [round(value, 2) for value in (x, grid_height(x, z) if y is None else y, z)]
         self.spots.append((x, z))
-        self.placed.append({
-            "name": name or model, "layer": "Stone", "position": position, "rotation": [0, turn, 0],
-            "scale": [round(scale, 2)] * 3,
-            "components": {"MeshRenderer": {"sharedMesh": f"Models/{model}", "sharedMaterials": [material]}}})
+        name = name or model
+        components = {"MeshRenderer": {"sharedMesh": f"{self.bundle}Models/{model}",
+                                       "sharedMaterials": [self.bundle + material]}}
+        if name in SOLIDS:
+            components["BoxCollider"] = SOLIDS[name]
+        prop = {"name": name, "layer": "Stone", "position": position, "rotation": [0, turn, 0],
+                "scale": [round(scale, 2)] * 3, "components": components}
+        if name in ("Cottage", "Wall"):
+            prop["tag"] = "BlocksView"
+        self.placed.append(prop)
+        return prop
 
     def scatter(self, models, count, nearest, farthest, scales, room):
         """Keeps off the path, the pond, the yard and what stands already."""
@@ -92,7 +105,7 @@ class Props:
                 count -= 1
 
 
-def props_template():
+def meadow_props():
     props = Props()
     props.put("Cottage", *COTTAGE, turn=-20)
     props.put("Windows", *COTTAGE, turn=-20, material="Glass")
@@ -113,8 +126,11 @@ def props_template():
     props.scatter(["Oak", "Oak", "Pine"], 14, 24, 38, (0.9, 1.4), room=4)
     props.scatter(["Pine", "Pine", "Pine", "Oak"], 52, 38, 53, (0.8, 1.35), room=2.5)
     props.scatter(["Bush", "Rock"], 20, 12, 36, (0.6, 1.3), room=2)
+    return props
 
-    children = ",\n".join("  " + json.dumps(prop) for prop in props.placed)
+
+def props_template():
+    children = ",\n".join("  " + json.dumps(prop) for prop in meadow_props().placed)
     return '{"name": "Props", "children": [\n' + children + "\n]}\n"
 
 

@@ -162,6 +162,24 @@ def rock():
     return model
 
 
+def wall():
+    """A ruin of loose blocks, six units long, that has crumbled toward its ends."""
+    model, dice = Model(), random.Random(3)
+    for row, count in enumerate((8, 7, 8, 7, 6, 5, 2)):
+        for block in range(count):
+            colour = still(dice.choice(("a9a7a2", "bcb6a8", "989ca4", "9aa68a")))
+            base = (0.75 * (block - (count - 1) / 2), 0.42 * (row - 1), dice.uniform(-0.04, 0.04))
+            model.box(colour, base, (0.72, 0.42, dice.uniform(0.55, 0.68)))
+    return model
+
+
+def waystone():
+    model = Model()
+    model.column(still("8c93a8"), [((0, -0.3, 0), 0.45), ((0, 1.1, 0), 0.32), ((0, 1.4, 0), 0.01)], sides=4)
+    model.column(still("f2c45a"), [((0, 0.75, 0), 0.37), ((0, 0.9, 0), 0.355)], sides=4)
+    return model
+
+
 def cottage():
     model = Model()
     timber, plaster, tiles = still("6b4530"), still("f6e8cc"), still("cf5b42")
@@ -267,6 +285,7 @@ def bolt(seed):
 def all_models():
     return {"Ground": ground(), "Pond": pond(), "Mountains": mountains(), "Oak": tree("2c6e3e", "5aa540", "b4d858"),
             "Cherry": tree("c0608c", "f59cc0", "ffe0ea"), "Pine": pine(), "Bush": bush(), "Rock": rock(),
+            "Wall": wall(), "Waystone": waystone(),
             "Cottage": cottage(), "Windows": windows(), "LampPost": lamp_post(), "LampGlass": lamp_glass(),
             "LilyPad": lily_pad(), "Tuft": tuft(), "Flowers": flowers(),
             **{f"Bolt{number}": bolt(number) for number in (1, 2, 3)}}
