@@ -3,11 +3,13 @@
 #include "client/resources/update/AssetBundleRecompress.h"
 #include "client/resources/update/UpdateManager.h"
 #include "engine/assets/BundleArchive.h"
+#include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Hashes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "tests/support/content/Prose.h"
 #include "tests/support/packing/TestGame.h"
 #include "tests/support/web/Nginx.h"
@@ -19,7 +21,11 @@ using namespace engine;
 
 /// Frames follow each other unpaced and on the real clock, as with `--no-draw --fps 0`.
 void RunFramesUntil(const std::function<bool()>& isDone) {
-    while (!isDone()) FrameLoop::RunFrame();
+    const double deadline = Time::RealNow() + 120;
+    while (!isDone()) {
+        if (Time::RealNow() > deadline) throw Error("the work does not end");
+        FrameLoop::RunFrame();
+    }
 }
 
 class UpdateBench : public testing::Test {
@@ -93,7 +99,8 @@ TEST_F(UpdateBench, ManyFilesCostLittleMoreThanCurlAndMd5sum) {
     game.folder.Write("curl.txt", curlList);
     const double tools = BestSecondsFromEmpty(game.folder / "fetched", [&] {
         game.folder.Run(
-            "curl --no-progress-meter --fail --noproxy '*' -Z --parallel-max 3 -K curl.txt && md5sum "
+            "curl --no-progress-meter --fail --fail-early --noproxy '*' -Z --parallel-max 3 -K curl.txt && "
+            "md5sum "
             "fetched/*");
     });
     const double updater = BestSecondsFromEmpty(CacheRoot(), [&] { Update(); });

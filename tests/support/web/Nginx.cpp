@@ -17,7 +17,7 @@ constexpr const char* Program = "/usr/sbin/nginx";
 
 constexpr const char* Configuration = R"(
 daemon off;
-master_process off;
+user root;  # Keeps a root test's private folders readable; any other user just stays itself.
 pid nginx.pid;
 events {{}}
 http {{
@@ -55,7 +55,7 @@ Nginx::Nginx(const std::string& root) {
 
     process = fork();
     if (process == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execle(Program, Program, "-e", "error.log", "-p", home.Path().c_str(), "-c", file.c_str(), nullptr,
                environment);
         _exit(1);
@@ -65,7 +65,7 @@ Nginx::Nginx(const std::string& root) {
 }
 
 Nginx::~Nginx() {
-    kill(process, SIGKILL);
+    kill(process, SIGTERM);
     waitpid(process, nullptr, 0);
 }
 
