@@ -65,6 +65,17 @@ bool EndProcess(int id) {
     return id > 0 && ::kill(id, SIGKILL) == 0;
 }
 
+void OpenAddress(const std::string& address) {
+    const size_t colon = address.find(':');
+    const std::string scheme = ToLower(address.substr(0, colon));
+    const bool hasScheme =
+        colon != std::string::npos &&
+        scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == std::string::npos;
+    if (!hasScheme || scheme.empty() || scheme.starts_with('-') || scheme == "file")
+        throw Error("\"{}\" is no address to open", address);
+    Spawn({"xdg-open", address});
+}
+
 void OpenWithSystem(const std::string& target) {
     if (target.empty()) throw Error("there is nothing to open");
     if (FileExists(target) && ::access(target.c_str(), X_OK) == 0) {

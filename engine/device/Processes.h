@@ -16,4 +16,8 @@ bool EndProcess(int id);
 /// thread only.
 void OpenWithSystem(const std::string& target);
 
+/// The same for an address from outside, which must begin with a scheme other than "file", and so can never
+/// name a program of this device.
+void OpenAddress(const std::string& address);
+
 }  // namespace engine

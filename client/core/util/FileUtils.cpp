@@ -27,6 +27,11 @@ bool FileUtils::WriteBytes(const std::string& filePath, std::string_view bytes) 
     }
 }
 
+void FileUtils::DeleteDirectory(const std::string& path) {
+    std::error_code ignored;
+    if (engine::FolderExists(path)) std::filesystem::remove_all(path, ignored);
+}
+
 std::optional<std::string> FileUtils::GetFilesByDirectory(const std::string& path, std::string_view type) {
     if (!engine::FolderExists(path)) return std::nullopt;
     auto files = engine::ListFiles(path);

@@ -18,6 +18,9 @@ public:
     static bool WriteFile(const std::string& filePath, const std::vector<std::string>& lines);
     static bool WriteBytes(const std::string& filePath, std::string_view bytes);
 
+    /// Deletes a folder with all that is in it, as far as that can be done. No failure is reported.
+    static void DeleteDirectory(const std::string& path);
+
     /// The relative paths of the files below `path` whose names match `type` ("*" and "?"), joined by "&".
     /// None when the folder does not exist.
     static std::optional<std::string> GetFilesByDirectory(const std::string& path, std::string_view type);

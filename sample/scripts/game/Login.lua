@@ -62,6 +62,7 @@ end
 
 function Login.Open()
     screen = Ui.Open("ui/login.ab", "Login")
+    Ui.Get(screen, "Picture", Engine.RawImage).texture = GameSetting.loadingTexture
     Ui.SetText(screen, "Tagline", T.tagline)
     Ui.SetText(screen, "Version", T.version:format(ScriptUtils.GetVersionCode()))
     Ui.Button(screen, "Play", T.start, SignIn)

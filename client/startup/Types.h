@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lumora {
+
+void RegisterStartupTypes();
+
+}  // namespace lumora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempFolder.h"
+
+namespace e2e {
+
+/// Polls until the condition holds. False after two minutes.
+bool Eventually(const std::function<bool()>& condition);
+
+/// One of the built programs, running. It is killed when this object ends, and its output is printed when
+/// the test has failed.
+class Program {
+public:
+    Program(const std::string& name, std::vector<std::string> arguments);
+    Program(const Program&) = delete;
+    ~Program();
+
+    /// Standard output and standard error so far.
+    std::string Output() const;
+    /// False when the program ends, or two minutes pass, without having printed it.
+    [[nodiscard]] bool WaitForOutput(const std::string& text);
+    void Signal(int signal) const;
+    /// The exit code; 128 and the signal's number when one ended it; -1 when it did not end in time.
+    int Wait();
+
+private:
+    bool HasEnded();
+
+    engine::TempFolder folder;
+    pid_t process = -1;
+    int exitCode = -1;
+};
+
+}  // namespace e2e

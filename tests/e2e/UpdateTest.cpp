@@ -1,0 +1,145 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "engine/base/Files.h"
+#include "engine/base/Hashes.h"
+#include "engine/base/Random.h"
+#include "tests/e2e/Studio.h"
+#include "tests/support/web/Nginx.h"
+#include "tests/support/web/TestServer.h"
+
+namespace e2e {
+
+using namespace engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::string Noise(size_t size, uint32_t seed) {
+    Random random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.Next());
+    return bytes;
+}
+
+class OnEachPlatform : public testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(OnEachPlatform, OnlyWhatIsMissingOrChangedIsDownloaded) {
+    Studio studio;
+    studio.platform = GetParam();
+    studio.Release(1);
+    EXPECT_THAT(studio.Play(), AllOf(HasSubstr("playing edition 1 in CN"), Not(HasSubstr("[Exception]"))));
+    EXPECT_THAT(studio.TakeDownloads(),
+                AllOf(Contains("notes.ab"), Not(Contains("luascript/game.assetbundle"))));
+
+    EXPECT_THAT(studio.Play(), HasSubstr("playing edition 1"));
+    EXPECT_THAT(studio.TakeDownloads(), testing::IsEmpty());
+
+    studio.Release(2);
+    EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
+    std::vector<std::string> bundles = studio.TakeDownloads();
+    std::erase_if(bundles, [](const std::string& path) { return path.starts_with("version/"); });
+    EXPECT_THAT(bundles, testing::ElementsAre("luascript/game.assetbundle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Update, OnEachPlatform, testing::Values("android", "ios", "windows"));
+
+TEST(Update, ComesFromAnyWebServerAndThroughTheVendorsService) {
+    for (const char* throughVendor : {"0", "1"}) {
+        Studio studio;
+        CreateFolder(studio.folder / "content");
+        const Nginx nginx(studio.folder / "content");
+        studio.publisher.initData =
+            Json::Object({{"inNet", nginx.Url() + "/"}, {"openHMNetworkKit", throughVendor}});
+        studio.Release(1);
+        studio.Release(2);
+        EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
+        EXPECT_THAT(studio.TakeDownloads(), testing::IsEmpty());
+    }
+}
+
+TEST(Update, AsksBeforeFetchingTheDevicesLanguage) {
+    for (auto [button, language] : {std::pair("btnOK", "English"), std::pair("btnCancel", "CN")}) {
+        Studio studio;
+        studio.Release(1);
+        EXPECT_THAT(studio.Play({"--system-language", "English"}, fmt::format("tap {}", button)),
+                    HasSubstr(fmt::format("playing edition 1 in {}", language)));
+    }
+}
+
+TEST(Update, AsksOnMobileData) {
+    Studio studio;
+    studio.publisher.initData = Json::Object({{"isShowMobileNetworkTip", "1"}});
+    studio.Release(1);
+    studio.Release(2);
+    EXPECT_THAT(studio.Play({"--network", "mobile"}, "tap btnCancel\nwait 50\nquit"),
+                Not(HasSubstr("playing")));
+    EXPECT_THAT(studio.TakeDownloads(), Not(Contains("notes.ab")));
+    EXPECT_THAT(studio.Play({"--network", "mobile"}, "tap btnOK"), HasSubstr("playing edition 2"));
+}
+
+TEST(Update, AsksWhetherToGoOnWhenTheContentServerKeepsFailing) {
+    Studio studio;
+    studio.Release(1);
+    const std::string versionFile = studio.folder / (studio.ContentRoot() + "version/VersionInfo.json");
+    MoveFile(versionFile, versionFile + ".away");
+    EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnCancel"), Not(HasSubstr("playing")));
+
+    const auto client = studio.Start(
+        {"--step", "0.5"}, "tap btnOK\nshot " + studio.folder / "asked.png" + "\ntap btnOK\ntap btnOK");
+    ASSERT_TRUE(client->WaitForOutput("asked.png"));
+    MoveFile(versionFile + ".away", versionFile);
+    EXPECT_TRUE(client->WaitForOutput("playing edition 1"));
+}
+
+TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {
+    constexpr int Files = 12;
+    constexpr int Kills = 20;
+    std::atomic<int> requestsUntilKill = -1;
+    std::atomic<Program*> victim = nullptr;
+    Studio studio;
+    studio.publisher.onRequest = [&](const std::string&) {
+        if (requestsUntilKill-- == 0)
+            Eventually([&] { return victim != nullptr; }), victim.load()->Signal(SIGKILL);
+    };
+    const auto name = [](int file) { return fmt::format("bulk/{}.bin", file); };
+    const auto bytes = [](int file, int edition) { return Noise(200'000, 100 * edition + file); };
+    for (const int edition : {1, 2}) {
+        for (int file = 0; file < Files; ++file) studio.Write("bundles/" + name(file), bytes(file, edition));
+        studio.Release(edition);
+        if (edition == 1) studio.Play();
+    }
+    studio.folder.Run("cp -r data installed");
+
+    const std::string cache = studio.folder / studio.CacheRoot();
+    int killed = 0;
+    for (int point = 0; point < Kills; ++point) {
+        studio.folder.Run("rm -r data && cp -r installed data");
+        victim = nullptr;
+        requestsUntilKill = point;
+        const auto client = studio.Start();
+        victim = client.get();
+        killed += client->Wait() == 128 + SIGKILL;
+        requestsUntilKill = -1;
+
+        for (const std::string& path : ListFiles(cache)) {
+            EXPECT_TRUE(!path.ends_with(".json") || Json::TryParse(ReadFile(cache + path))) << path;
+        }
+        for (int file = 0; file < Files; ++file) {
+            const std::string found = ReadFile(cache + name(file));
+            EXPECT_TRUE(found == bytes(file, 1) || found == bytes(file, 2)) << name(file) << " at " << point;
+        }
+        EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
+        for (int file = 0; file < Files; ++file)
+            EXPECT_TRUE(ReadFile(cache + name(file)) == bytes(file, 2)) << point;
+    }
+    EXPECT_EQ(killed, Kills);
+}
+
+}  // namespace e2e
