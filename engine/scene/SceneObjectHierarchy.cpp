@@ -161,6 +161,7 @@ void SceneObject::SetSiblingIndex(int index) {
     Siblings& list = *siblings;
     list.Remove(*this);
     list.Insert(*this, index >= 0 && index < list.count ? list.InOrder()[index] : nullptr);
+    transform->MarkMoved();  // What is drawn in the order of the hierarchy must hear of it under any parent.
     if (parent) parent->Notify(&Component::OnChildrenChanged);
 }
 

@@ -79,7 +79,7 @@ void Canvas::UpdateAll() {
     for (int round = 0; round < MostRebuildRounds; ++round) {
         const int revision = AssetRevision::Current();
         RebuildChanged();
-        Font::UploadAll(round == 0);
+        Guarded([&] { Font::UploadAll(round == 0); });
         if (AssetRevision::Current() == revision) break;
     }
     list.updating = false;
@@ -162,14 +162,18 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::OnParentChanged() {
-    ClearSheets();
-    dirty = true;
+    StartOver();
     if (IsActiveAndEnabled()) FitToScreen();
 }
 
+void Canvas::StartOver() {
+    ClearSheets();
+    dirty = true;
+}
+
 void Canvas::FitToScreen() {
-    if (!Assign(root, RootCanvas()) && root.Get() != this) return;
-    if (root.Get() != this) return ClearSheets();
+    if (Assign(root, RootCanvas())) StartOver();
+    if (root.Get() != this) return;
 
     const Vec2 pixels =
         IsOverlay() || !camera ? Screen::Size() : Vec2(camera->PixelWidth(), camera->PixelHeight());

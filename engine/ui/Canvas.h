@@ -88,6 +88,7 @@ private:
     static void RebuildChanged();
 
     void MarkDirty() { dirty = true; }
+    void StartOver();
     void FitToScreen();
     Pose WantedPose(Vec2 pixels) const;
     void ClearSheets();

@@ -14,8 +14,6 @@ namespace {
 
 enum StartUpText { OkText = 3, TitleText = 53 };
 
-constexpr const char* OkButton = "Panel/btnOK";
-constexpr const char* CancelButton = "Panel/btnCancel";
 constexpr float ButtonRowY = -150;
 constexpr float PairedButtonX = 137;
 
@@ -36,8 +34,15 @@ void AlertPanel::Build() {
     m_UITemplate->KeepAcrossScenes();
     PutOnTop(*m_UITemplate, templateName);
     m_UITemplate->SetActive(true);
-    SetShown(m_UITemplate->FindChild(CancelButton), false);
-    SetShown(m_UITemplate->FindChild(OkButton), true);
+
+    txtTitle = PartAt<TextLabel>(*m_UITemplate, "Panel/Title/Text");
+    label = PartAt<TextLabel>(*m_UITemplate, "Panel/Content/Text");
+    okBtn = PartAt<Button>(*m_UITemplate, "Panel/btnOK");
+    txtOKBtn = PartAt<TextLabel>(*m_UITemplate, "Panel/btnOK/Label");
+    cancelBtn = PartAt<Button>(*m_UITemplate, "Panel/btnCancel");
+    txtCancelBtn = PartAt<TextLabel>(*m_UITemplate, "Panel/btnCancel/Label");
+    SetUpButton(okBtn, 0, nullptr);
+    if (cancelBtn) cancelBtn->Owner().SetActive(false);
 }
 
 void AlertPanel::Show(const std::string& content, const std::string& okText, AlertEvent okBack) {
@@ -45,29 +50,30 @@ void AlertPanel::Show(const std::string& content, const std::string& okText, Ale
 }
 
 void AlertPanel::Show(const std::string& content, const std::string& okText, const std::string& cancelText,
-                      AlertEvent ok, AlertEvent cancel) {
+                      AlertEvent okBack, AlertEvent cancelBack) {
     if (wasBuilt && !IsOpen()) Build();
-    if (!IsOpen()) return;
-    SetText(PartAt<TextLabel>(*m_UITemplate, "Panel/Title/Text"), Lang::Get(TitleText));
-    SetText(PartAt<TextLabel>(*m_UITemplate, "Panel/Content/Text"), content);
+    SetText(txtTitle, Lang::Get(TitleText));
+    SetText(label, content);
+    SetText(txtOKBtn, okText.empty() ? Lang::Get(OkText) : okText);
+    SetText(txtCancelBtn, cancelText);
 
     const bool hasCancel = !cancelText.empty();
-    SetUpButton(OkButton, okText.empty() ? Lang::Get(OkText) : okText, hasCancel ? PairedButtonX : 0,
-                std::move(ok));
-    SetShown(m_UITemplate->FindChild(CancelButton), hasCancel);
-    if (hasCancel) SetUpButton(CancelButton, cancelText, -PairedButtonX, std::move(cancel));
+    SetUpButton(okBtn, hasCancel ? PairedButtonX : 0, std::move(okBack));
+    if (hasCancel) {
+        SetUpButton(cancelBtn, -PairedButtonX, std::move(cancelBack));
+    } else if (cancelBtn) {
+        cancelBtn->Owner().SetActive(false);
+    }
 }
 
-void AlertPanel::SetUpButton(const std::string& path, const std::string& text, float x,
-                             AlertEvent callback) const {
-    const Ref<Button> button = PartAt<Button>(*m_UITemplate, path);
+void AlertPanel::SetUpButton(Ref<Button> button, float x, AlertEvent callBack) const {
     if (!button) return;
-    SetText(PartAt<TextLabel>(button->Owner(), "Label"), text);
+    button->Owner().SetActive(true);
     button->GetTransform().SetLocalPosition({x, ButtonRowY, 0});
     button->onClick.Clear();
-    button->onClick.Connect([dialog = m_UITemplate, callback = std::move(callback)] {
+    button->onClick.Connect([dialog = m_UITemplate, callBack = std::move(callBack)] {
         DestroyIfAlive(dialog);
-        if (callback) callback();
+        if (callBack) callBack();
     });
 }
 

@@ -6,8 +6,10 @@
 #include "engine/reflect/Ref.h"
 
 namespace engine {
+class Button;
 class SceneObject;
-}
+class TextLabel;
+}  // namespace engine
 
 namespace lumora {
 
@@ -28,7 +30,7 @@ public:
     /// dialog has been answered or destroyed, these build a new one.
     void Show(const std::string& content, const std::string& okText, AlertEvent okBack);
     void Show(const std::string& content, const std::string& okText, const std::string& cancelText,
-              AlertEvent ok, AlertEvent cancel);
+              AlertEvent okBack, AlertEvent cancelBack);
 
     /// Whether the dialog is up.
     bool IsOpen() const { return static_cast<bool>(m_UITemplate); }
@@ -37,9 +39,15 @@ public:
 
 private:
     void Build();
-    void SetUpButton(const std::string& path, const std::string& text, float x, AlertEvent callback) const;
+    void SetUpButton(engine::Ref<engine::Button> button, float x, AlertEvent callBack) const;
 
     engine::Ref<engine::SceneObject> m_UITemplate;
+    engine::Ref<engine::TextLabel> txtTitle;
+    engine::Ref<engine::TextLabel> label;
+    engine::Ref<engine::Button> okBtn;
+    engine::Ref<engine::TextLabel> txtOKBtn;
+    engine::Ref<engine::Button> cancelBtn;
+    engine::Ref<engine::TextLabel> txtCancelBtn;
     bool wasBuilt = false;
 };
 

@@ -79,6 +79,11 @@ TEST_F(CanvasDrawing, EveryKindOfChangeShowsAndAStillFrameRebuildsNothing) {
     EXPECT_THAT(Drawn(70, 40), LooksLike(Red));
     box->SetColor(Blue);
     EXPECT_THAT(Drawn(70, 40), LooksLike(Blue));
+    const auto cover = Box({-50, -50, 100, 100}, Green, holder);
+    EXPECT_THAT(Drawn(70, 40), LooksLike(Green));
+    box->Owner().SetSiblingIndex(1);
+    EXPECT_THAT(Drawn(70, 40), LooksLike(Blue));
+    cover->Owner().Destroy();
     holder->SetActive(false);
     EXPECT_THAT(Drawn(70, 40), LooksLike(Black));
     holder->SetActive(true);

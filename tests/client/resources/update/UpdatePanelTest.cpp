@@ -236,8 +236,8 @@ TEST_P(UpdateScreenPictures, TheScreenAndBothDialogsAreDrawn) {
     stage.ui.Step();
     drawing.Keep("update-" + GetParam());
     EXPECT_THAT(drawing.Pixel(640, 718), LooksLike(SkyAtTheTop));
-    EXPECT_TRUE(IsGold(drawing.Pixel(730, 99)));
-    EXPECT_FALSE(IsGold(drawing.Pixel(760, 99)));
+    EXPECT_TRUE(IsGold(drawing.Pixel(730, 90)));
+    EXPECT_FALSE(IsGold(drawing.Pixel(760, 90)));
 
     AlertPanel dialog;
     dialog.Show(FillPlaceholders(Lang::Get(23), "48.50"), "", Lang::Get(10), nullptr, nullptr);
