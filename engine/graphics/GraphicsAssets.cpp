@@ -166,7 +166,7 @@ void RegisterGraphicsAssetKinds() {
     RegisterShaderKind<Shader>(".shader");
     RegisterShaderKind<ComputeShader>(".compute");
     RegisterAssetKind<Material>(".material.json", LoadMaterial);
-    RegisterAssetKind<Material>(".material", LoadMaterial);
+
     ListingHeldAssets().Connect(ListGlobalTextures);
 }
 

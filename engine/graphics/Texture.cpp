@@ -23,6 +23,11 @@ GLint GlWrap(TextureWrap wrap) {
     }
 }
 
+bool DeviceReadsAstc() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_KHR_texture_compression_astc_ldr") != extensions.npos;
+}
+
 }  // namespace
 
 void Texture::Describe(TypeBuilder<Texture>& type) {
@@ -166,7 +171,7 @@ Picture Texture::ReadPixels() {
 unsigned Texture::GlFormat(TextureFormat format) {
     switch (format) {
         case TextureFormat::Alpha8: return GL_R8;
-        case TextureFormat::Astc6x6: return GL_COMPRESSED_RGBA_ASTC_6x6_KHR;
+        case TextureFormat::Astc6x6: return DeviceReadsAstc() ? GL_COMPRESSED_RGBA_ASTC_6x6_KHR : GL_RGBA8;
         case TextureFormat::RgbaHalf: return GL_RGBA16F;
         case TextureFormat::Depth:
         case TextureFormat::ShadowMap: return GL_DEPTH24_STENCIL8;
@@ -202,7 +207,10 @@ void Texture::Upload() {
     }
     if (changedRowsEnd == 0) return;
 
-    if (format == TextureFormat::Astc6x6) {
+    if (format == TextureFormat::Astc6x6 && !DeviceReadsAstc()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        ReadPixels().pixels.data());
+    } else if (format == TextureFormat::Astc6x6) {
         glCompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GlFormat(format),
                                   static_cast<GLsizei>(data.size()), data.data());
     } else {

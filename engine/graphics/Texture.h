@@ -12,8 +12,8 @@ namespace engine {
 
 enum class TextureFormat {
     Rgba8,
-    Alpha8,  ///< One byte a pixel; shaders read (1, 1, 1, byte).
-    Astc6x6,
+    Alpha8,     ///< One byte a pixel; shaders read (1, 1, 1, byte).
+    Astc6x6,    ///< Unpacked on upload where the device cannot read it.
     RgbaHalf,   ///< High dynamic range. Render textures only.
     Depth,      ///< No colour; shaders read the depth, 0 to 1, as red. Render textures only.
     ShadowMap,  ///< Like Depth, but read through a `sampler2DShadow`. Render textures only.

@@ -29,9 +29,12 @@ void DetailGroup::OnLateUpdate() {
 }
 
 void DetailGroup::Show(std::ptrdiff_t shownLevel) {
+    // By index, because hiding a renderer raises a notice whose listener may change the levels.
     for (std::ptrdiff_t level = 0; level < std::ssize(levels); ++level) {
-        for (const Ref<Renderer>& renderer : levels[level].renderers) {
-            if (renderer) renderer->SetEnabled(level == shownLevel);
+        for (std::size_t index = 0; level < std::ssize(levels) && index < levels[level].renderers.size();
+             ++index) {
+            if (const Ref<Renderer> renderer = levels[level].renderers[index])
+                renderer->SetEnabled(level == shownLevel);
         }
     }
 }

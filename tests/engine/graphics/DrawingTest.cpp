@@ -250,6 +250,15 @@ TEST_F(Drawing, TemporariesAreReusedAndFreedWhenIdle) {
     EXPECT_EQ(GlObject::Count(), objectsBefore);
 }
 
+TEST(Astc, IsUnpackedForADeviceThatLacksIt) {
+    setenv("MESA_EXTENSION_OVERRIDE", "-GL_KHR_texture_compression_astc_ldr", 1);
+    TestDrawing drawing;
+    const auto texture = Create<Texture>(7, 7, TextureFormat::Astc6x6);
+    texture->SetRawData(EncodeAstc(Picture(7, 7, ToColor32(Green))));
+    CommandBuffer().Blit(texture, {});
+    EXPECT_THAT(drawing.PixelAt(0.5f, 0.5f), LooksLike(Green));
+}
+
 TEST(NoDraw, CountsDrawsAndMakesNoGlObject) {
     RegisterGraphicsTypes();
     CommandBuffer commands("Test");

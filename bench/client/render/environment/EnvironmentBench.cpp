@@ -58,7 +58,7 @@ TEST(CloudsBench, TheStackIsOneDraw) {
         clouds.cloudsMaterial = FlatMaterial(Paint::White);
         clouds.cloudsMaterial->instancing = true;
     });
-    stage.StepFrames(3);
+    stage.StepFrames(Frames);  // The driver compiles some of its own code only after a few frames.
 
     bench::AtMost("draw calls for 40 cloud slices", Graphics::LastFrame().drawCalls, 1);
     bench::AtMost("allocations in frames of clouds",

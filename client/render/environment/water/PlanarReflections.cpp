@@ -156,8 +156,9 @@ void PlanarReflections::AcquireTexture(const Camera& viewer) {
 }
 
 void PlanarReflections::GiveToMaterials() {
-    for (const Ref<Material>& material : mats) {
-        if (material) {
+    // By index, because the scripts hear of the error and may change the list.
+    for (std::size_t index = 0; index < mats.size(); ++index) {
+        if (const Ref<Material> material = mats[index]) {
             material->SetTexture("_PlanarReflectionTexture", _reflectionTexture);
             material->SetKeyword(ReflectionKeyword, true);
         } else {

@@ -1,5 +1,6 @@
 #include "client/render/environment/scenery/Batching.h"
 
+#include "engine/pipeline/DetailGroup.h"
 #include "engine/pipeline/Light.h"
 #include "tests/client/render/environment/EnvironmentStage.h"
 
@@ -49,6 +50,22 @@ TEST(StaticBatching, AListWithAGapBatchesNothing) {
     EXPECT_FALSE(quad->isBatched);
     EXPECT_THAT(stage.log.Errors(), testing::ElementsAre("该场景要重新合批"));
     stage.log.Clear();
+}
+
+TEST(DetailGroup, ShowsTheLevelThatTheSizeOnScreenAndTheBiasAskFor) {
+    EnvironmentStage stage;
+    const auto group = stage.Add<DetailGroup>();
+    group->levels = {{0.4f, {stage.AddQuad(Paint::Red)}}, {0.1f, {stage.AddQuad(Paint::Green)}}};
+    const struct {
+        float size, bias;
+        Color shown;
+    } cases[] = {{1, 1, Paint::Red}, {0.5f, 1, Paint::Green}, {0.1f, 1, Paint::Blue}, {0.5f, 2, Paint::Red}};
+    for (const auto& [size, bias, shown] : cases) {
+        group->size = size;
+        stage.settings->detailBias = bias;
+        stage.Step();
+        EXPECT_THAT(stage.Center(), LooksLike(shown)) << size << " with bias " << bias;
+    }
 }
 
 TEST(StaticMeshCombine, LeavesOutHeavyMeshesThatAreUsedOften) {
