@@ -1,5 +1,6 @@
 #include "client/host/Types.h"
 
+#include "client/core/script/facades/Types.h"
 #include "client/render/Types.h"
 #include "client/render/environment/Types.h"
 #include "client/startup/Types.h"
@@ -22,6 +23,7 @@ void RegisterGameTypes() {
     RegisterMarkerTypes();
     RegisterStreamingTypes();
     RegisterStartupTypes();
+    RegisterFacadeTypes();
 }
 
 }  // namespace lumora

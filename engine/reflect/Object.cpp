@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Immortal.h"
+#include "engine/reflect/InstanceId.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ struct Object::Store {
 void Object::Describe(TypeBuilder<Object>& type) {
     type.Method("Destroy", &Object::Destroy)
         .Property("typeName", [](const Object& object) { return object.GetType().name; })
+        .Property("instanceId",
+                  [](const Object& object) { return static_cast<double>(InstanceIdOf(object)); })
         .StaticMethod("IsAlive", [](const Object* object) { return object != nullptr; });
 }
 

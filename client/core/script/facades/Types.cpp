@@ -1,0 +1,23 @@
+#include "client/core/script/facades/Types.h"
+
+#include "client/core/app/Types.h"
+#include "client/core/script/facades/ScriptUtils.h"
+#include "client/ui/Types.h"
+#include "engine/navigation/Types.h"
+#include "engine/physics/Types.h"
+#include "engine/reflect/TypeBuilder.h"
+
+namespace lumora {
+
+using namespace engine;
+
+void RegisterFacadeTypes() {
+    RegisterNavigationTypes();
+    RegisterPhysicsTypes();
+    RegisterAppTypes();
+    RegisterClientUiTypes();
+    RegisterType<ScriptUtils>("ScriptUtils");
+    ScriptUtils::HoldAssets();
+}
+
+}  // namespace lumora
