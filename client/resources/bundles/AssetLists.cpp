@@ -1,5 +1,6 @@
 #include "client/resources/bundles/AssetLists.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/Error.h"
@@ -22,6 +23,17 @@ Json ParseArray(std::string_view content) {
 AssetUpdateInfo ReadEntry(const Json& item) {
     if (!item.IsObject()) throw Error("an entry of the asset list is not a JSON object");
     return {item["Path"].ToText(), item["Size"].ToText(), item["Md5"].ToText()};
+}
+
+void AppendQuoted(std::string& out, const std::string& text) {
+    const auto needsEscape = [](unsigned char letter) {
+        return letter < ' ' || letter == '"' || letter == '\\';
+    };
+    if (std::ranges::any_of(text, needsEscape)) {
+        out += Json(text).Dump();
+    } else {
+        out.append(1, '"').append(text).append(1, '"');
+    }
 }
 
 }  // namespace
@@ -84,9 +96,9 @@ std::string WriteAssetList(const AssetInfoTable& list) {
     std::string text = "[";
     for (const auto& [path, entry] : list) {
         if (text.size() > 1) text += ',';
-        text += R"({"Path":)" + Json(entry.Path).Dump();
-        text += R"(,"Size":)" + Json(entry.Size).Dump();
-        text += R"(,"Md5":)" + Json(entry.Md5).Dump();
+        AppendQuoted(text.append(R"({"Path":)"), entry.Path);
+        AppendQuoted(text.append(R"(,"Size":)"), entry.Size);
+        AppendQuoted(text.append(R"(,"Md5":)"), entry.Md5);
         text += '}';
     }
     text += ']';

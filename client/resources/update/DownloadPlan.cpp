@@ -1,8 +1,9 @@
 #include "client/resources/update/DownloadPlan.h"
 
+#include <tsl/ordered_set.h>
+
 #include <algorithm>
 #include <limits>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Files.h"
@@ -85,13 +86,14 @@ void AddVersionFiles(std::vector<std::string>& paths, std::string_view packInfo)
     paths.emplace_back(MainBundle);
 }
 
-std::vector<std::string> DistinctWithVersionFileLast(const std::vector<std::string>& paths) {
-    std::unordered_set<std::string_view> seen(paths.size());
-    seen.insert(VersionInfoFile);
+std::vector<std::string> DistinctWithVersionFileLast(std::vector<std::string> paths) {
+    // The set looks into `distinct`, which therefore gets all its room at once.
     std::vector<std::string> distinct;
     distinct.reserve(paths.size() + 1);
-    for (const std::string& path : paths) {
-        if (seen.insert(path).second) distinct.push_back(path);
+    tsl::ordered_set<std::string_view> seen = {VersionInfoFile};
+    seen.reserve(paths.size() + 1);
+    for (std::string& path : paths) {
+        if (!seen.insert(distinct.emplace_back(std::move(path))).second) distinct.pop_back();
     }
     distinct.push_back(VersionInfoFile);
     return distinct;
@@ -202,13 +204,13 @@ std::vector<std::string> PathsToCheck(std::vector<std::string> packPaths, const 
     AddLocalAssetUpdateInfos(paths, lists, langKey);
     AddVersionFiles(paths, packInfo);
     CheckDownloadLuaPack(paths, lists._serverAssetInfoDic, langKey);
-    return DistinctWithVersionFileLast(paths);
+    return DistinctWithVersionFileLast(std::move(paths));
 }
 
 std::vector<std::string> CheckDownloadFullPack(const AssetInfoTable& serverMain) {
     std::vector<std::string> paths;
     for (const auto& [path, entry] : serverMain) paths.push_back(path);
-    return DistinctWithVersionFileLast(paths);
+    return DistinctWithVersionFileLast(std::move(paths));
 }
 
 DownloadPlan PlanDownloads(const std::vector<std::string>& paths, const UpdateLists& lists) {

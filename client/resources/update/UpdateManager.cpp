@@ -71,6 +71,7 @@ void UpdateManager::OnCreate() {
 void UpdateManager::OnUpdate() {
     if (isCanUpdateView && _loadView) ShowProgress();
     if (_updateResCount > 0 && _downloadFinishResNumber >= _updateResCount) EndUpdate(true);
+    if (isCheckpointDue && (!checkpoint || checkpoint->IsDone())) StartCheckpoint();
     reports.PostNext(Time::RealNow());
 }
 
@@ -249,6 +250,7 @@ void UpdateManager::RemoveUpdater() {
     UpdateProgress = nullptr;
     m_UpdateResByGame = false;
     ResetCounters();
+    FinishCheckpoint();
     lists.reset();
     _localResList = {};
     _updateResList = {};

@@ -14,6 +14,7 @@
 #include "client/resources/update/DownloadPlan.h"
 #include "client/resources/update/ErrorReports.h"
 #include "engine/base/Json.h"
+#include "engine/scene/BackgroundTask.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -154,6 +155,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override { FinishCheckpoint(); }
 
 private:
     /// Takes the body of an answer, and throws when that is unreadable.
@@ -224,7 +226,9 @@ private:
     void WriteAssetOnLocal(const FileDownload& download);
     void CompleteDownload(FileDownload& download);
     void ChangeLocalAssetInfo(const AssetUpdateInfo& assetData);
-    bool WriteLocalAssetInfo() const;
+    bool WriteLocalAssetInfo();
+    void StartCheckpoint();
+    void FinishCheckpoint();
 
     std::string _localResRootPath;
     std::string _streamResRootPath;
@@ -246,6 +250,8 @@ private:
     bool m_UpdateResByGame = false;
     UpdateEvent UpdateProgress;
     ErrorReports reports;
+    bool isCheckpointDue = false;
+    std::shared_ptr<engine::BackgroundTask<void>> checkpoint;
 
     std::shared_ptr<UpdatePanel> _loadView;
     std::shared_ptr<AlertPanel> _alertView;

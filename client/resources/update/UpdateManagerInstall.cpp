@@ -1,5 +1,6 @@
 // The second half of the update stage: downloading, verifying and installing the files.
 
+#include <map>
 #include <utility>
 
 #include "client/core/i18n/Lang.h"
@@ -140,10 +141,30 @@ void UpdateManager::ChangeLocalAssetInfo(const AssetUpdateInfo& assetData) {
     AssetInfoTable& list =
         IsLanguageAsset(assetData.Path) ? lists->_localMLAssetInfoDic : lists->_localAssetInfoDic;
     list.insert_or_assign(assetData.Path, assetData);
-    if (!m_UpdateResByGame && _downloadFinishResNumber % FilesPerListWrite == 0) WriteLocalAssetInfo();
+    if (!m_UpdateResByGame && _downloadFinishResNumber % FilesPerListWrite == 0) isCheckpointDue = true;
 }
 
-bool UpdateManager::WriteLocalAssetInfo() const {
+/// The writes along the way only spare a start that was cut off some downloads, so nothing waits for the
+/// disk.
+void UpdateManager::StartCheckpoint() {
+    FinishCheckpoint();
+    if (!lists) return;
+    const std::map<std::string, std::string> files = {
+        {GetAssetLocalPath(AssetInfoFile), WriteAssetList(lists->_localAssetInfoDic)},
+        {GetAssetLocalPath(LanguageAssetInfoFile(Lang::CurrentLang)),
+         WriteAssetList(lists->_localMLAssetInfoDic)}};
+    checkpoint = RunInBackground([files] {
+        for (const auto& [path, text] : files) FileUtils::WriteFile(path, text);
+    });
+}
+
+void UpdateManager::FinishCheckpoint() {
+    isCheckpointDue = false;
+    if (const auto running = std::exchange(checkpoint, nullptr)) running->TakeResult();
+}
+
+bool UpdateManager::WriteLocalAssetInfo() {
+    FinishCheckpoint();
     if (_isDispose || !lists) return true;
     return SaveToCache(AssetInfoFile, WriteAssetList(lists->_localAssetInfoDic)) &&
            SaveToCache(LanguageAssetInfoFile(Lang::CurrentLang), WriteAssetList(lists->_localMLAssetInfoDic));
