@@ -166,9 +166,9 @@ protected:
         field->onEndEdit.Connect([this](const std::string& text) { ended.push_back(text); });
     }
 
+    std::vector<std::string> ended;  ///< Before the scene, whose end also ends the editing.
     TestUi ui;
     Ref<InputField> field = AddControl<InputField>(ui, {0, 0, 102, 40});
-    std::vector<std::string> ended;
 };
 
 TEST_F(InputFieldTest, EditsAtTheCaretWhileItIsSelected) {
