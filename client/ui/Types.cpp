@@ -1,6 +1,7 @@
 #include "client/ui/Types.h"
 
 #include "client/ui/LuaUIEventListener.h"
+#include "client/ui/MaskEx.h"
 #include "client/ui/UiBridge.h"
 #include "client/ui/ValueRelays.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -24,6 +25,7 @@ void RegisterRelays() {
 void RegisterClientUiTypes() {
     RegisterUiTypes();
     RegisterRelays();
+    RegisterType<MaskEx>("MaskEx");
 }
 
 }  // namespace lumora

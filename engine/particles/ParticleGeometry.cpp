@@ -7,12 +7,21 @@ namespace {
 
 const std::array<Vec2, 4> Corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 constexpr std::array<std::uint32_t, 6> CornerOrder{0, 1, 2, 0, 2, 3};
+constexpr int MostReserved = 1000;
 
 /// The edges of a particle's square for a size of 1.
 struct Edges {
     Vec3 right;
     Vec3 up;
 };
+
+void Reserve(MeshData& mesh, int particles, size_t verticesEach, size_t indicesEach) {
+    const size_t count = Clamp(particles, 0, MostReserved);
+    mesh.positions.reserve(count * verticesEach);
+    mesh.uv0.reserve(count * verticesEach);
+    mesh.colors.reserve(count * verticesEach);
+    mesh.indices.reserve(count * indicesEach);
+}
 
 Edges Turned(const Edges& edges, float degrees) {
     if (degrees == 0) return edges;
@@ -32,6 +41,14 @@ Edges EdgesOf(const Particle& particle, const ParticleLook& look, const Viewpoin
 }
 
 }  // namespace
+
+void ReserveForParticles(MeshData& mesh, int particles) {
+    Reserve(mesh, particles, Corners.size(), CornerOrder.size());
+}
+
+void ReserveForParticleTrails(MeshData& mesh, int particles) {
+    Reserve(mesh, particles, 2 * (ParticleTrail::Length + 1), CornerOrder.size() * ParticleTrail::Length);
+}
 
 void AppendParticles(MeshData& mesh, std::span<const Particle> particles, const ParticleLook& look,
                      const Viewpoint& viewpoint) {

@@ -17,6 +17,11 @@ struct ParticleLook {
     float sizeScale = 1;
 };
 
+/// Take the memory for up to a thousand particles at once, so that a show with a few more than the last
+/// allocates nothing.
+void ReserveForParticles(MeshData& mesh, int particles);
+void ReserveForParticleTrails(MeshData& mesh, int particles);
+
 /// Adds a square for each particle, in the simulation's space, with its colour and the whole texture.
 void AppendParticles(MeshData& mesh, std::span<const Particle> particles, const ParticleLook& look,
                      const Viewpoint& viewpoint);

@@ -19,6 +19,7 @@ void ParticleRenderer::BakeTrailsMesh(Mesh& mesh, const Camera& camera) const {
     data.Clear();
     if (const ParticleSystem* source = System()) {
         const float widthScale = source->trails.width * LookOf(*source).sizeScale;
+        ReserveForParticleTrails(data, source->Simulation().Capacity());
         AppendParticleTrails(data, source->Simulation(), widthScale, ViewpointOf(camera));
     }
 }
@@ -53,6 +54,7 @@ void ParticleRenderer::OnDestroy() {
 
 void ParticleRenderer::AppendGeometry(MeshData& mesh, const Viewpoint& viewpoint) const {
     if (const ParticleSystem* source = System()) {
+        ReserveForParticles(mesh, source->Simulation().Capacity());
         AppendParticles(mesh, source->Simulation().Particles(), LookOf(*source), viewpoint);
     }
 }

@@ -3,6 +3,7 @@ local Cameras = require "Cameras"
 local Hero = require "Hero"
 local Hud = require "Hud"
 local Meadow = require "Meadow"
+local Skill = require "Skill"
 local Weather = require "Weather"
 local Wilds = require "Wilds"
 
@@ -25,6 +26,7 @@ end
 local function AddButtons()
     Hud.AddSwitch("Camera", Cameras.Name(), Cameras.Next)
     Hud.AddSwitch("Weather", Weather.Name(), Weather.Next)
+    Hud.AddAction("Skill", Skill.Name(), Skill.Cast)
     Hud.AddAction("Jump", T.jump, Hero.Jump)
 end
 
@@ -33,6 +35,7 @@ local function Begin()
     Meadow.Start(hero)
     Wilds.StreamAround(hero)
     Cameras.Start(hero)
+    Skill.Start(hero)
     ListenForPlaces(hero)
 
     Hud.Open { onSteer = Hero.Steer, onLook = Cameras.Turn, onTapScene = Hero.WalkToScreenPoint }
