@@ -36,7 +36,7 @@ void BundleRequest::Describe(TypeBuilder<BundleRequest>& type) {
 std::shared_ptr<BundleRequest> BundleRequest::Start(const std::string& location) {
     auto request = std::make_shared<BundleRequest>();
     request->location = location;
-    auto reading = RunInBackground([location] { return ReadBundleArchive(location); });
+    auto reading = RunInBackground([location] { return ReadBundleArchive(location); }, bundleLoadPriority);
     request->takeArchive = [weak = std::weak_ptr(reading)] { return weak.lock()->TakeResult(); };
     reading->WhenDone([request] { request->Finish(); });
     return request;
@@ -58,8 +58,9 @@ std::shared_ptr<AssetRequest> AssetRequest::Start(const Bundle& bundle,
                                                   const std::vector<std::size_t>& indices, const Type& type) {
     std::vector<std::size_t> missing = indices;
     std::erase_if(missing, [&](std::size_t index) { return bundle.Assets()->IsLoaded(index); });
-    const auto decoding = RunInBackground(
-        [archive = bundle.Assets()->Archive(), missing] { return Decode(*archive, missing); });
+    const auto decoding =
+        RunInBackground([archive = bundle.Assets()->Archive(), missing] { return Decode(*archive, missing); },
+                        bundleLoadPriority);
 
     auto request = std::make_shared<AssetRequest>();
     decoding->WhenDone([request, indices, &type, &task = *decoding, bundle = Ref(&bundle)] {

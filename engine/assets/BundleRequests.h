@@ -14,6 +14,9 @@ namespace engine {
 
 class Bundle;
 
+/// For the requests below that start from now on.
+inline LoadPriority bundleLoadPriority = LoadPriority::High;
+
 /// A bundle file that is being read and checked in the background.
 class BundleRequest : public AsyncOperation {
 public:

@@ -40,6 +40,10 @@ void ScriptUtils::Describe(Builder& type) {
     DescribeListeners(type);
     DescribeLooks(type);
     DescribePointer(type);
+    DescribePipeline(type);
+    DescribeImageEffects(type);
+    DescribeModels(type);
+    DescribeScene(type);
 }
 
 void ScriptUtils::Init() {

@@ -15,21 +15,33 @@
 #include "engine/ui/events/PointerEvent.h"
 
 namespace engine {
+class AnimationClip;
+class Animator;
 class Bundle;
 class Button;
+class ClipPlayer;
+class DepthOfField;
 class DropDown;
 class Image;
 class InputField;
 class NavMeshAgent;
+class PipelineRenderer;
 class RawImage;
+class RenderStep;
+class Renderer;
 class ScrollArea;
 class SimpleDownload;
+class SkinnedMeshRenderer;
 class Slider;
+class VolumeOverride;
 class WebRequest;
 struct RaycastHit;
 }  // namespace engine
 
 namespace lumora {
+
+class UIBackBlurFeature;
+class ZoomBlurRenderFeature;
 
 /// What the scripts call for work that would be slow or awkward in Lua. Vectors and colours mostly travel as
 /// separate numbers, so that such a call allocates nothing. Main thread only.
@@ -309,6 +321,87 @@ public:
     /// Empty records for `Physics::RaycastNonAlloc` to fill.
     static std::vector<std::shared_ptr<engine::RaycastHit>> GetRaycastHitArray(int length);
 
+    // Pipeline
+
+    /// The depth of field in the shared profile of the first volume on or below the object, switched off.
+    static engine::Ref<engine::DepthOfField> GetDepthOfFieldComponent(engine::SceneObject& object);
+    static void SetVolumeComponentActive(engine::VolumeOverride* effect, bool active);
+    /// A missing camera means the main one.
+    static void SetCameraGrabScreen(engine::Camera* camera, bool grab);
+    /// These three give none when the renderer has no step of that name and class.
+    static engine::Ref<engine::RenderStep> GetRendererFeature(const engine::PipelineRenderer& renderer,
+                                                              const std::string& name);
+    static engine::Ref<UIBackBlurFeature> GetUIBackBlurFeature(const engine::PipelineRenderer& renderer,
+                                                               const std::string& name);
+    static engine::Ref<ZoomBlurRenderFeature> GetZoomBlurRenderFeature(
+        const engine::PipelineRenderer& renderer, const std::string& name);
+    /// These three do nothing unless the renderer has the step under the name of its class.
+    static void ChangeDistortionMat(const engine::PipelineRenderer& renderer,
+                                    engine::Ref<engine::Material> material);
+    static void ChangeDistortionMatIsFull(const engine::PipelineRenderer& renderer, bool isFullScreen);
+    static void ChangeVolumetricLightScatteringMaxSamples(const engine::PipelineRenderer& renderer,
+                                                          int count);
+    /// For the default renderer.
+    static void ChangeTransparentReceiveShadowState(bool receive);
+    /// The density of the grass that the object's `SceneVolumeLOD` grades, if it has one.
+    static void ChangeSceneVolumeLODInstanceLev(const engine::SceneObject& object, float level);
+    /// For the object and all below it, but objects with a `DistortionObj` go on the distortion's layer.
+    static void SetEffectLayer(engine::SceneObject& effect, int layer);
+    /// Does nothing; scripts still call it.
+    static void AddScreenPostProcessingComponent(const engine::Camera*, const std::string& /*assetPath*/) {}
+
+    // ImageEffects. Each takes the object of a camera, and adds the effect when it is missing.
+
+    /// An effect that exists keeps its values, and only starts another ripple.
+    static void ShowWaterWaveEffect(engine::SceneObject& object, float x, float y, float totalFactor,
+                                    float waveSpeed, float distanceFactor, float timeFactor, float waveWidth);
+    static void StartRadialBlurEffect(engine::SceneObject& object, float downSample, float blurSize,
+                                      float radial);
+    static void StartColorAdjustEffect(engine::SceneObject& object, const engine::Color& color,
+                                       int brightness, float contrast, float saturation, float downSample);
+    static void EndWaterWaveEffect(const engine::SceneObject& object);
+    static void EndRadialBlurEffect(const engine::SceneObject& object);
+    static void EndColorAdjustEffect(const engine::SceneObject& object);
+
+    // Models
+
+    static void SetMaterialVector(engine::Material& material, const std::string& name, float x, float y,
+                                  float z, float w);
+    /// The arrays "_typeArr" and "_colorArr".
+    static void SetMatFloatArray(engine::Material& material, const std::vector<float>& numbers);
+    static void SetMatColorArray(engine::Material& material, const std::vector<engine::Color>& colors);
+    static void SetShadowCastMode(engine::Renderer* renderer, engine::ShadowCasting mode);
+    /// These two change the own material of the first skinned renderer on or below the object, to the game's
+    /// shaders "Custom/Object_UIshadow", and "Custom/Object_Alpha" or "Custom/MainPlayer". -999 keeps a
+    /// value.
+    static void SetUIShadow(engine::SceneObject& object, float high, float posZ);
+    static void ChangeModelAlphaByTime(bool isAlpha, engine::SceneObject* object, float alpha);
+    /// `names` are paths below `target`, joined by ",". One that is not found leaves its slot empty.
+    static void ShareSkeletonInstanceWithName(engine::SkinnedMeshRenderer& renderer,
+                                              const engine::SceneObject& target, const std::string& names);
+    static void ReleaseHairBones(engine::SkinnedMeshRenderer& renderer);
+    static engine::Ref<engine::AnimationClip> GetClip(const engine::Animator* animator,
+                                                      const std::string& name);
+    /// 0 always animates, 1 leaves the pose of an unseen model alone, and any other number stops it.
+    static void SetAnimatorCullingModel(engine::Animator* animator, int index);
+    /// Adds the clip under its own name and makes it the default.
+    static void SetAnimationClicp(engine::ClipPlayer& player, engine::AnimationClip& clip);
+
+    // Scene
+
+    /// Finds `MainCamera` anew.
+    static void ChangeSceneComplete();
+    static void SetFog(bool fog);
+    /// Merges the meshes from `root` down into static batches.
+    static void SceneObjCombine(engine::SceneObject& root);
+    /// A one-way jump for navigation agents. It and its two ends are children of "OffMeshLinkParent".
+    static engine::Ref<engine::SceneObject> AddOffMeshLink(engine::Vec3 start, engine::Vec3 end,
+                                                           const std::string& name);
+    /// Shows what the camera sees now. All snapshots share one texture, of half the first camera's size.
+    static void SetRawImageTex(engine::RawImage& image, engine::Camera& camera);
+    /// Below 2 (normal), bundles and their assets are read in the background one at a time.
+    static void SetLoadingPriority(int level);
+
 private:
     using Builder = engine::TypeBuilder<ScriptUtils>;
 
@@ -323,12 +416,17 @@ private:
     static void DescribeListeners(Builder& type);
     static void DescribeLooks(Builder& type);
     static void DescribePointer(Builder& type);
+    static void DescribePipeline(Builder& type);
+    static void DescribeImageEffects(Builder& type);
+    static void DescribeModels(Builder& type);
+    static void DescribeScene(Builder& type);
 
     static engine::Ref<engine::Material> GrayMaterial();
 
     static inline engine::Ref<engine::Material> _grayMaterial;
     static inline engine::Ref<engine::Material> _myMaterial;
     static inline engine::Ref<engine::Shader> _objectAlphaShader;
+    static inline engine::Ref<engine::RenderTexture> _renderTexture;
 
     // Reused by the hit tests that scripts make every frame.
     static inline std::optional<engine::PointerEvent> pointerEventData;

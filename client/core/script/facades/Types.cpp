@@ -2,7 +2,10 @@
 
 #include "client/core/app/Types.h"
 #include "client/core/script/facades/ScriptUtils.h"
+#include "client/render/Types.h"
+#include "client/render/environment/Types.h"
 #include "client/ui/Types.h"
+#include "engine/animation/Types.h"
 #include "engine/navigation/Types.h"
 #include "engine/physics/Types.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -12,10 +15,13 @@ namespace lumora {
 using namespace engine;
 
 void RegisterFacadeTypes() {
+    RegisterAnimationTypes();
     RegisterNavigationTypes();
     RegisterPhysicsTypes();
     RegisterAppTypes();
     RegisterClientUiTypes();
+    RegisterRenderTypes();
+    RegisterEnvironmentTypes();
     RegisterType<ScriptUtils>("ScriptUtils");
     ScriptUtils::HoldAssets();
 }
