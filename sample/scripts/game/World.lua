@@ -4,6 +4,7 @@ local Hero = require "Hero"
 local Hud = require "Hud"
 local Meadow = require "Meadow"
 local Skill = require "Skill"
+local Settings = require "Settings"
 local Weather = require "Weather"
 local Wilds = require "Wilds"
 
@@ -35,6 +36,7 @@ local function Begin()
     Meadow.Start(hero)
     Wilds.StreamAround(hero)
     Cameras.Start(hero)
+    Settings.Start()
     Skill.Start(hero)
     ListenForPlaces(hero)
 

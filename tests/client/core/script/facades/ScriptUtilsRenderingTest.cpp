@@ -186,10 +186,10 @@ TEST_F(RenderingFromScripts, ModelsChangeTheirShadersBonesAndClips) {
             Utils.SetAnimatorCullingModel(animator, index)
             assert(animator.culling == Engine.AnimatorCulling[mode])
         end
-        assert(not Utils.GetClip(animator, "RUN") and not Utils.GetClip(nil, "run"))
-        local player, run = eye:AddComponent(Engine.ClipPlayer), Utils.GetClip(animator, "run")
+        assert(not Utils.GetClip(animator, "RUN_001") and not Utils.GetClip(nil, "run_001"))
+        local player, run = eye:AddComponent(Engine.ClipPlayer), Utils.GetClip(animator, "run_001")
         Utils.SetAnimationClicp(player, run)
-        assert(player.clip == run and player:State("run")))");
+        assert(player.clip == run and player:State("run_001")))");
     Draw();
 }
 
