@@ -4,6 +4,7 @@
 #include "client/ui/MaskEx.h"
 #include "client/ui/UiBridge.h"
 #include "client/ui/ValueRelays.h"
+#include "client/ui/tweens/Types.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Types.h"
 
@@ -24,6 +25,7 @@ void RegisterRelays() {
 
 void RegisterClientUiTypes() {
     RegisterUiTypes();
+    RegisterTweenPlayerTypes();
     RegisterRelays();
     RegisterType<MaskEx>("MaskEx");
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tween/Tween.h"
 
 namespace lumora {
 
@@ -35,6 +36,7 @@ Ref<ReStartLuaTool> FindOrMakeTool() {
 }
 
 void EndScripts() {
+    Tween::CancelAll();
     EventManager::Instance().RemoveAll();
     GameLoop::Instance().UnInitialize();
     LuaManager::DisposeLua();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace lumora {
+
+void RegisterTweenPlayerTypes();
+
+}  // namespace lumora
