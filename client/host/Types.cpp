@@ -5,6 +5,7 @@
 #include "client/render/environment/Types.h"
 #include "client/startup/Types.h"
 #include "client/ui/Types.h"
+#include "client/world/cameras/Types.h"
 #include "client/world/character/Types.h"
 #include "client/world/effects/Types.h"
 #include "client/world/markers/Types.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     RegisterClientUiTypes();
     RegisterRenderTypes();
     RegisterEnvironmentTypes();
+    RegisterCameraTypes();
     RegisterCharacterTypes();
     RegisterEffectTypes();
     RegisterMarkerTypes();

@@ -103,15 +103,16 @@ void ThirdPersonController::OnUpdate() {
 
 void ThirdPersonController::CheckAnimations() {
     const std::pair<bool, std::string_view> faults[] = {
-        {!idleAnimation, "No idle animation found."},
-        {!walkAnimation, "No walk animation found."},
-        {!runAnimation, "No run animation found."},
-        {!jumpPoseAnimation && canJump, "No jump animation found and the character has canJump enabled."},
+        {!idleAnimation, "No idle animation found. Turning off animations."},
+        {!walkAnimation, "No walk animation found. Turning off animations."},
+        {!runAnimation, "No run animation found. Turning off animations."},
+        {!jumpPoseAnimation && canJump,
+         "No jump animation found and the character has canJump enabled. Turning off animations."},
     };
     for (const auto& [isMissing, text] : faults) {
         if (!isMissing) continue;
         _animation = nullptr;
-        Log::Info("{} Turning off animations.", text);
+        Log::Info(text);
     }
 }
 
