@@ -18,9 +18,10 @@ constexpr const char* TimedParts = R"({"active": false, "components": {
     "EffectRoot": {}, "EffectLevel": {}, "ParticleDelay": {"delayTime": 0.1}, "EffectMoveThis": {},
     "EffectRotateThis": {}, "EffectRotateByVector": {}, "EffectRandomRotation": {},
     "DelayChange": {"ChangeData": [["A", 0.1, true]]}, "DelayedDeactivate": {"target": "B", "delay": 0.2},
-    "EffectTemplateGenerator": {"createThis": ["B"], "overThisTime": 0.5},
+    "EffectTemplateGenerator": {"createThis": ["Seed"], "overThisTime": 0.5},
     "EffectTRHandler": {"trailList": ["A"], "timeList": [0.3]}, "Animator": {}, "NcAnimatorAnimation": {}},
-    "children": [{"name": "A", "components": {"TrailRenderer": {}, "EffectKeepRotate": {}}}, {"name": "B"}]})";
+    "children": [{"name": "A", "components": {"TrailRenderer": {}, "EffectKeepRotate": {}}}, {"name": "B"},
+                 {"name": "Seed", "active": false}]})";
 
 TEST(PooledEffect, AllocatesNothingAfterItsFirstShow) {
     RegisterEffectTypes();
