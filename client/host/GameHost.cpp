@@ -55,7 +55,6 @@ void GameHost::OpenPackage() {
 void GameHost::Run() {
     Scenes::Load(ReStartLuaTool::LaunchScene);
     while (!FrameLoop::IsQuitting() && (options.frameLimit == 0 || Time::FrameCount() < options.frameLimit)) {
-        Guarded(&Display::PollEvents);
         FrameLoop::RunFrame();
         WaitForNextFrame();
     }
