@@ -7,6 +7,7 @@
 #include "client/core/i18n/Lang.h"
 #include "client/core/settings/LuaConst.h"
 #include "client/resources/bundles/AssetBundleManager.h"
+#include "client/resources/bundles/AssetLists.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Error.h"
@@ -107,13 +108,9 @@ void UnloadFullyRead(const std::set<std::string>& unloadable) {
 
 }  // namespace
 
-std::string LuaManager::AssetNameOf(std::string_view fileName) {
-    return engine::ToLower(engine::ReplaceAll(engine::ReplaceAll(fileName, ".lua", ""), "/", "_"));
-}
-
 std::optional<std::string> LuaManager::ReadFile(const std::string& fileName) {
     InitLuaAssets();
-    const std::string assetName = AssetNameOf(fileName);
+    const std::string assetName = ScriptAssetName(fileName);
     const std::string fallbackName = fmt::format("language_{}_{}", LanguageCode(), assetName);
     for (const std::string& name : {assetName, fallbackName}) {
         if (const auto text = LoadScript(name))

@@ -15,9 +15,6 @@ class LuaManager {
 public:
     static inline float checkUnloadLuaABOffset = 3.0f;  ///< Seconds of game time between two unload passes.
 
-    /// The asset that holds a script: "ui/login/View.lua" is "ui_login_view".
-    static std::string AssetNameOf(std::string_view fileName);
-
     /// The script from the first bundle that has it, or else its "language_CODE_" form. None, with two error
     /// lines, when there is neither.
     static std::optional<std::string> ReadFile(const std::string& fileName);

@@ -6,6 +6,7 @@
 
 #include "client/core/script/LuaManager.h"
 #include "client/core/script/Types.h"
+#include "client/resources/bundles/AssetLists.h"
 #include "engine/device/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -27,8 +28,7 @@ protected:
     std::string Download(const std::string& name, const Scripts& scripts) const {
         const std::string bundleName = "luascript/" + name + ".assetbundle";
         std::vector<engine::CookedAsset> assets;
-        for (const auto& [file, text] : scripts)
-            assets.push_back({LuaManager::AssetNameOf(file), "TextAsset", text});
+        for (const auto& [file, text] : scripts) assets.push_back({ScriptAssetName(file), "TextAsset", text});
         return folder.Write("data/AssetBundles/Windows/" + bundleName,
                             engine::WriteBundleArchive(bundleName, assets, engine::Compression::None));
     }

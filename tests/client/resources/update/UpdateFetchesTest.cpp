@@ -24,7 +24,7 @@ TEST_F(UpdateFetches, AFirstStartFetchesWhatThePackageLacksAndASecondOnlyTheVers
     EXPECT_THAT(Requested("launch"), IsEmpty());
     EXPECT_EQ(Cached(ServerAssetInfoFile), Published(AssetInfoFile));
     EXPECT_EQ(Cached(CnList), Published(CnList));
-    EXPECT_THAT(log.Errors(), testing::Each(HasSubstr("loading.png")));
+    EXPECT_EQ(UpdateManager::GetIsNewPackage(), 1);
 
     Update();
     EXPECT_THAT(Requested(""), ElementsAre(testing::MatchesRegex("version/VersionInfo.json.[0-9]{14}")));

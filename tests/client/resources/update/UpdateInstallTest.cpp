@@ -175,6 +175,27 @@ TEST_F(UpdateInstall, ErrorReportsAreSignedAndGoOnceEachFiveSecondsApart) {
                     time, Md5Hex("two" + time + BuildSettings::Current().formSigningSalt))));
 }
 
+TEST_F(UpdateInstall, ADownloadCanBeInstalledInItsFastLoadingForm) {
+    Answer("a.txt", {.body = "a", .manner = Manner::Silent});
+    Start();
+    Await([&] { return !Requested("a.txt").empty(); });
+    int callbacks = 0;
+    const std::string shipped = WriteBundleArchive("good.ab", {}, Compression::Lzma);
+    for (const auto& [path, bytes] :
+         {std::pair("good.ab", shipped), std::pair("bad.ab", std::string("junk"))}) {
+        updater->StartRoutine(
+            updater->RecompressDownload({path}, game.folder.Write(path, bytes), [&] { ++callbacks; }));
+    }
+    Await([&] { return callbacks == 2; });
+    server.Resume();
+    AwaitEnd();
+
+    EXPECT_EQ(Cached("good.ab"), WriteBundleArchive("good.ab", {}, Compression::Lz4));
+    EXPECT_TRUE(ReadAssetList(Cached(AssetInfoFile)).contains("good.ab"));
+    EXPECT_TRUE(log.Has("bad.ab重压缩失败：NotValidBundle"));
+    EXPECT_EQ(CachedVersion(), "missing");
+}
+
 TEST_F(UpdateInstall, AScrambledPackageIsRecompressedOnceWithItsProgressOnTheScreen) {
     game.gameFile.Set("package", Json::Array({"*.ab"}));
     game.gameFile.Set("build", Json::Object({{"assetNameKey", "key9"}, {"EncryptOffset", 9}}));
