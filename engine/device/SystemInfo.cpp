@@ -14,15 +14,11 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SystemLanguage, std::string_view> languageNames[] = {
-    {SystemLanguage::Unknown, "Unknown"},
-    {SystemLanguage::English, "English"},
-    {SystemLanguage::French, "French"},
-    {SystemLanguage::German, "German"},
-    {SystemLanguage::Portuguese, "Portuguese"},
-    {SystemLanguage::Russian, "Russian"},
-    {SystemLanguage::Spanish, "Spanish"},
-    {SystemLanguage::Turkish, "Turkish"},
-    {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
+    {SystemLanguage::Unknown, "Unknown"}, {SystemLanguage::Chinese, "Chinese"},
+    {SystemLanguage::English, "English"}, {SystemLanguage::French, "French"},
+    {SystemLanguage::German, "German"},   {SystemLanguage::Portuguese, "Portuguese"},
+    {SystemLanguage::Russian, "Russian"}, {SystemLanguage::Spanish, "Spanish"},
+    {SystemLanguage::Turkish, "Turkish"}, {SystemLanguage::ChineseSimplified, "ChineseSimplified"},
 };
 
 constexpr long bytesPerMegabyte = 1024L * 1024;

@@ -8,6 +8,7 @@ namespace engine {
 /// The numbers are those of the publisher's language maps.
 enum class SystemLanguage {
     Unknown = -1,
+    Chinese = 6,
     English = 10,
     French = 14,
     German = 15,

@@ -61,6 +61,7 @@ void RegisterSystemLanguages() {
     using enum SystemLanguage;
     RegisterEnum<SystemLanguage>("Engine.SystemLanguage",
                                  {{"Unknown", Unknown},
+                                  {"Chinese", Chinese},
                                   {"English", English},
                                   {"French", French},
                                   {"German", German},

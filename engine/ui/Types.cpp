@@ -46,7 +46,24 @@ void RegisterCanvases() {
     RegisterType<Mask>("Engine.Mask");
 }
 
+void DescribeVertex(TypeBuilder<UiVertex>& type) {
+    type.Field("position", &UiVertex::position, Scripted)
+        .Field("color", &UiVertex::color, Scripted)
+        .Field("uv0", &UiVertex::uv0, Scripted)
+        .Field("uv1", &UiVertex::uv1, Scripted);
+}
+
+/// Scripts see whole triangles only, so no index can point past the vertices.
+void DescribeMesh(TypeBuilder<UiMesh>& type) {
+    const auto setTriangles = [](UiMesh& mesh, const std::vector<UiVertex>& stream) {
+        mesh.SetTriangleStream(stream);
+    };
+    type.Constructor<>().Property("triangleStream", &UiMesh::TriangleStream, setTriangles);
+}
+
 void RegisterImages() {
+    RegisterType<UiVertex>("Engine.UiVertex", DescribeVertex);
+    RegisterType<UiMesh>("Engine.UiMesh", DescribeMesh);
     RegisterEnum<ImageType>("Engine.ImageType", {{"Simple", ImageType::Simple},
                                                  {"Sliced", ImageType::Sliced},
                                                  {"Tiled", ImageType::Tiled},
