@@ -76,7 +76,7 @@ Json PublisherServer::InitData() const {
                               {"pingIp", Loopback},
                               {"loginErrolURL", Url("/error")},
                               {"phpLossURL", Url("/API2/?s=game/index/loss")}});
-    for (const char* root : {"inNet", "outNet_wd", "cdn"}) data.Set(root, Url("/cdn/"));
+    for (const char* root : {"inNet", "outNet_wd", "cdn"}) data.Set(root, Url("/cdn"));
     for (const auto& [key, value] : setup.initData.Members()) data.Set(key, value);
     return data;
 }

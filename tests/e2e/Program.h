@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
     std::string Output() const;
     /// False when the program ends, or two minutes pass, without having printed it.
     [[nodiscard]] bool WaitForOutput(const std::string& text);
+    /// Any thread may call this.
     void Signal(int signal) const;
     /// The exit code; 128 and the signal's number when one ended it; -1 when it did not end in time.
     int Wait();
@@ -34,7 +36,7 @@ private:
 
     engine::TempFolder folder;
     pid_t process = -1;
-    int exitCode = -1;
+    std::atomic<int> exitCode = -1;
 };
 
 }  // namespace e2e

@@ -37,6 +37,7 @@ Studio::Studio()
     config.Remove("initIP");
     CreateFolder(folder / "game");
     fs::copy(SourcePath("sample/builtin"), folder / "game/builtin", fs::copy_options::recursive);
+    Write("package/loading.png", ReadFile(SourcePath("sample/builtin/Skin/check.png")));
     Write("package/launchConfig.txt", R"({"UseSdk": "1"})");
     Write("scripts/launch/Main.lua", MainScript);
     for (const char* code : {"cn", "english"})

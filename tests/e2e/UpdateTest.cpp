@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Files.h"
-#include "engine/base/Hashes.h"
 #include "engine/base/Random.h"
 #include "tests/e2e/Studio.h"
 #include "tests/support/web/Nginx.h"
-#include "tests/support/web/TestServer.h"
 
 namespace e2e {
 
@@ -56,7 +54,7 @@ TEST(Update, ComesFromAnyWebServerAndThroughTheVendorsService) {
         CreateFolder(studio.folder / "content");
         const Nginx nginx(studio.folder / "content");
         studio.publisher.initData =
-            Json::Object({{"inNet", nginx.Url() + "/"}, {"openHMNetworkKit", throughVendor}});
+            Json::Object({{"inNet", nginx.Url()}, {"openHMNetworkKit", throughVendor}});
         studio.Release(1);
         studio.Release(2);
         EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
@@ -84,29 +82,31 @@ TEST(Update, AsksOnMobileData) {
     EXPECT_THAT(studio.Play({"--network", "mobile"}, "tap btnOK"), HasSubstr("playing edition 2"));
 }
 
-TEST(Update, AsksWhetherToGoOnWhenTheContentServerKeepsFailing) {
+TEST(Update, AsksWhetherToGoOnAfterSixFailedFetches) {
     Studio studio;
-    studio.Release(1);
     const std::string versionFile = studio.folder / (studio.ContentRoot() + "version/VersionInfo.json");
+    std::atomic<int> fetches = 0;
+    studio.publisher.onRequest = [&](const std::string& path) {
+        if (path.ends_with("VersionInfo.json") && ++fetches == 13)
+            MoveFile(versionFile + ".away", versionFile);
+    };
+    studio.Release(1);
     MoveFile(versionFile, versionFile + ".away");
     EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnCancel"), Not(HasSubstr("playing")));
-
-    const auto client = studio.Start(
-        {"--step", "0.5"}, "tap btnOK\nshot " + studio.folder / "asked.png" + "\ntap btnOK\ntap btnOK");
-    ASSERT_TRUE(client->WaitForOutput("asked.png"));
-    MoveFile(versionFile + ".away", versionFile);
-    EXPECT_TRUE(client->WaitForOutput("playing edition 1"));
+    EXPECT_EQ(fetches, 6);
+    EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnOK"), HasSubstr("playing edition 1"));
 }
 
 TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {
-    constexpr int Files = 12;
+    constexpr int Files = 16;
     constexpr int Kills = 20;
     std::atomic<int> requestsUntilKill = -1;
     std::atomic<Program*> victim = nullptr;
     Studio studio;
     studio.publisher.onRequest = [&](const std::string&) {
-        if (requestsUntilKill-- == 0)
-            Eventually([&] { return victim != nullptr; }), victim.load()->Signal(SIGKILL);
+        if (requestsUntilKill-- != 0) return;
+        Eventually([&] { return victim != nullptr; });
+        victim.load()->Signal(SIGKILL);
     };
     const auto name = [](int file) { return fmt::format("bulk/{}.bin", file); };
     const auto bytes = [](int file, int edition) { return Noise(200'000, 100 * edition + file); };
