@@ -128,4 +128,16 @@ std::size_t SystemInfo::UsedHeapBytes() {
     return heap.uordblks + heap.hblkhd;
 }
 
+std::size_t SystemInfo::ReservedHeapBytes() {
+    const auto heap = ::mallinfo2();
+    return heap.arena + heap.hblkhd;
+}
+
+std::size_t SystemInfo::ResidentBytes() {
+    std::size_t mappedPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * ::sysconf(_SC_PAGESIZE);
+}
+
 }  // namespace engine

@@ -54,6 +54,10 @@ public:
 
     /// What this process has allocated and not freed.
     static std::size_t UsedHeapBytes();
+    /// What the allocator has taken from the system, used or not.
+    static std::size_t ReservedHeapBytes();
+    /// The physical memory that this process occupies.
+    static std::size_t ResidentBytes();
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct DrawStatistics {
     int programChanges = 0;
     int dispatches = 0;
     int meshUploads = 0;
+    int shadowCasters = 0;
     std::int64_t triangles = 0;  ///< Not those of indirect draws, whose number only the GPU knows.
     std::int64_t vertices = 0;
 };

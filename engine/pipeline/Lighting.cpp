@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_inverse.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/ShaderGlobals.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/pipeline/BuiltInShaders.h"
@@ -107,6 +108,7 @@ BorrowedTexture DrawShadowMap(const CameraFrame& frame, const PipelineSettings& 
                                         : FitShadowView(camera, *light, distance, resolution);
     casters.CullShadowCasters(camera, Frustum::Of(matrices.projection * matrices.view));
     if (casters.IsEmpty()) return {};
+    Graphics::CurrentFrame().shadowCasters += static_cast<int>(casters.Items().size());
 
     BorrowedTexture map({.width = resolution, .height = resolution, .format = TextureFormat::ShadowMap});
     CommandBuffer commands("Shadows");

@@ -1,7 +1,12 @@
 #include "client/core/script/facades/Types.h"
 
 #include "client/core/app/Types.h"
+#include "client/core/script/facades/IDClassification.h"
+#include "client/core/script/facades/JsonAgent.h"
+#include "client/core/script/facades/ProfilerAgent.h"
+#include "client/core/script/facades/ScreenCaptrueNow.h"
 #include "client/core/script/facades/ScriptUtils.h"
+#include "client/core/script/facades/SystemAgent.h"
 #include "client/render/Types.h"
 #include "client/render/environment/Types.h"
 #include "client/ui/Types.h"
@@ -24,6 +29,12 @@ void RegisterFacadeTypes() {
     RegisterEnvironmentTypes();
     RegisterType<ScriptUtils>("ScriptUtils");
     ScriptUtils::HoldAssets();
+    RegisterType<IDClassification>("IDClassification");
+    RegisterType<JsonAgent>("JsonAgent");
+    RegisterType<ProfilerAgent>("ProfilerAgent");
+    RegisterType<ScreenCaptrueNow>("ScreenCaptrueNow");
+    RegisterType<SystemAgent>("SystemAgent");
+    RegisterHiddenType<JsonNode>("JsonNode");
 }
 
 }  // namespace lumora
