@@ -288,6 +288,7 @@ public:
     /// These add the effect when it is missing.
     static void SetOutLine(engine::SceneObject& object, bool on);
     static void SetTextShadow(engine::SceneObject& object, bool on);
+    static void SetTextGriadient(engine::SceneObject& object, bool on);
 
     // Pointer
 

@@ -1,6 +1,7 @@
 #include "client/core/script/facades/ScriptUtils.h"
 
 #include "client/core/settings/LayerManager.h"
+#include "client/ui/parts/UIChildObjects.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
 
@@ -21,7 +22,9 @@ Value ChildByTypeName(const SceneObject& object, const std::string& path, const 
 }
 
 Value ChildByType(const SceneObject& object, const std::string& name, const Type* type) {
-    const Ref<SceneObject> child = object.FindChild(name);
+    const UIChildObjects* table = name.empty() ? nullptr : object.FindComponent<UIChildObjects>();
+    const Ref<SceneObject> listed = table ? table->GetByLuaKey(name) : nullptr;
+    const Ref<SceneObject> child = listed ? listed : object.FindChild(name);
     return child && type ? ToValue(child->GetComponent(*type)) : ToValue(child);
 }
 

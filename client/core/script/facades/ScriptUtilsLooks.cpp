@@ -1,5 +1,6 @@
 #include "client/core/script/facades/ScriptUtils.h"
 
+#include "client/ui/effects/Gradient.h"
 #include "engine/base/Error.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/ui/Image.h"
@@ -40,7 +41,8 @@ void ScriptUtils::DescribeLooks(Builder& type) {
         .StaticMethod("SetImageAlph", &SetImageAlph)
         .StaticMethod("SetOutLineColor", &SetOutLineColor)
         .StaticMethod("SetOutLine", &SetOutLine)
-        .StaticMethod("SetTextShadow", &SetTextShadow);
+        .StaticMethod("SetTextShadow", &SetTextShadow)
+        .StaticMethod("SetTextGriadient", &SetTextGriadient);
 }
 
 Ref<Material> ScriptUtils::GrayMaterial() {
@@ -90,6 +92,10 @@ void ScriptUtils::SetOutLine(SceneObject& object, bool on) {
 
 void ScriptUtils::SetTextShadow(SceneObject& object, bool on) {
     SwitchEffect<ShadowEffect>(object, on);
+}
+
+void ScriptUtils::SetTextGriadient(SceneObject& object, bool on) {
+    SwitchEffect<Gradient>(object, on);
 }
 
 }  // namespace lumora
