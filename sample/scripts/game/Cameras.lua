@@ -20,7 +20,7 @@ local function AddOrbit(hero, camera)
     orbit.m_YRotate, orbit.DistanceSmoothTime = 11, 0.4
 
     local frustum = orbit:GetCameraViewFrustum()
-    frustum:SetLayerMask(LayerManager.GetLayerMask({ "Terrain", "Stone" }))
+    frustum:SetLayerMask(2 ^ Engine.Layers.NumberOf("Terrain") + 2 ^ Engine.Layers.NumberOf("Stone"))
     frustum:SetOccusionTags({ "BlocksView" })
 end
 

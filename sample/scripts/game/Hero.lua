@@ -80,7 +80,7 @@ function Hero.Create()
     object = AssetBundleManager.LoadAsset("characters/hero.ab", "Hero", Engine.Template):Instantiate()
     object.name = "Hero"
     for _, part in ipairs(object:GetComponentsInChildren(Engine.Transform)) do
-        part.sceneObject.layer = LayerManager.MainPlayer_Layer
+        part.sceneObject.layer = Engine.Layers.NumberOf("MainPlayer")
     end
     animator = object:GetComponent(Engine.Animator)
     controller = object:AddComponent(Engine.CharacterController)
@@ -100,7 +100,7 @@ end
 
 function Hero.WalkToScreenPoint(point)
     local ray = Engine.Camera.main:ScreenPointToRay(point)
-    local hit = Engine.Physics.Raycast(ray.origin, ray.direction, TapReach, bit.lshift(1, LayerManager.Terrain_Layer))
+    local hit = Engine.Physics.Raycast(ray.origin, ray.direction, TapReach, bit.lshift(1, Engine.Layers.NumberOf("Terrain")))
     if hit then corners = Engine.AI.NavMesh.FindPath(object.transform.position, hit.point) end
 end
 
