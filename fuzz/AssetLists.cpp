@@ -28,7 +28,8 @@ void PlanFromList(std::string_view text) {
     const DownloadPlan plan = PlanDownloads(paths, lists);
     Require(plan.totalSize >= 0);
     for (const AssetUpdateInfo& file : plan.files) {
-        Require(std::filesystem::path("/cache/" + file.Path).lexically_normal().string().starts_with("/cache/"));
+        Require(
+            std::filesystem::path("/cache/" + file.Path).lexically_normal().string().starts_with("/cache/"));
     }
 }
 

@@ -28,10 +28,12 @@ PathPatterns ReadPatterns(const Json& json, std::string_view field) {
 
 VersionInfo ReadVersion(const Json& game) {
     const VersionInfo version{game["VersionCode"].ToText(), game["PackInfo"].ToText()};
-    if (!game["VersionCode"].IsText() || !Pattern(R"(\d{1,9}(\.\d{1,9}){1,3})").MatchesWhole(version.VersionCode)) {
+    if (!game["VersionCode"].IsText() ||
+        !Pattern(R"(\d{1,9}(\.\d{1,9}){1,3})").MatchesWhole(version.VersionCode)) {
         throw Error(R"("VersionCode" must be a text of two to four numbers joined by ".", such as "1.0.3")");
     }
-    if (!std::ranges::all_of(Split(version.PackInfo, ';'), [](auto item) { return !!ParsePackLevels(item); })) {
+    if (!std::ranges::all_of(Split(version.PackInfo, ';'),
+                             [](auto item) { return !!ParsePackLevels(item); })) {
         throw Error(R"("PackInfo" must be ranges of levels joined by ";", such as "1-10;11-30")");
     }
     return version;
@@ -76,7 +78,8 @@ GameFile FromJson(const Json& game) {
 }  // namespace
 
 bool PathPatterns::Match(std::string_view path) const {
-    return std::ranges::any_of(patterns, [&](const std::string& pattern) { return MatchesWildcard(path, pattern); });
+    return std::ranges::any_of(patterns,
+                               [&](const std::string& pattern) { return MatchesWildcard(path, pattern); });
 }
 
 GameFile GameFile::Read(const std::filesystem::path& path) {

@@ -26,8 +26,8 @@ struct GameSources {
     std::vector<std::string> languages;  ///< The codes that have start-up texts.
 };
 
-/// Cooks builtin/, bundles/ and scripts/, bakes the scenes, and checks that every asset loads and every script
-/// compiles. Throws an error that names the file.
+/// Cooks builtin/, bundles/ and scripts/, bakes the scenes, and checks that every asset loads and every
+/// script compiles. Throws an error that names the file.
 GameSources CookGame(const std::filesystem::path& game, std::uint8_t scriptByteOffset);
 
 /// Raises every byte by `offset`, modulo 256.

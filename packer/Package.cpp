@@ -23,8 +23,8 @@ namespace {
 
 constexpr const char* LoadingPictureFile = "loading.png";
 
-/// The update screen shows it before anything else is loaded, so it is stored ready for the GPU, with its width
-/// and height as two big-endian 16-bit numbers at the end.
+/// The update screen shows it before anything else is loaded, so it is stored ready for the GPU, with its
+/// width and height as two big-endian 16-bit numbers at the end.
 std::string CookLoadingPicture(std::string_view png, Platform platform) {
     const Picture picture = DecodePicture(png);
     std::string bytes = platform == Platform::Windows
@@ -55,8 +55,8 @@ FileMap ReadPackageFolder(const fs::path& folder, Platform platform) {
 }
 
 bool Ships(const std::string& path, const GameFile& game) {
-    return path.starts_with("version/") || path == BundleManifest::BundleName || path == ScriptBundleListBundle ||
-           path == LuaConst::luaLauncnABName || game.package.Match(path);
+    return path.starts_with("version/") || path == BundleManifest::BundleName ||
+           path == ScriptBundleListBundle || path == LuaConst::luaLauncnABName || game.package.Match(path);
 }
 
 /// A file keeps its own name where the client could not work out another: it looks only in the main list, and
@@ -88,7 +88,8 @@ FileMap BuildPackage(const fs::path& packageFolder, const GameFile& game, const 
     for (const auto& [path, bytes] : shipped) {
         files[root + StoredName(path, bytes, game.build.assetNameKey)] = Scrambled(bytes, offset);
         if (offset != 0 && !IsUnRecompressFile(path)) {
-            report(fmt::format("Note: {} ships with an offset, and opens only once the game has recompressed it", path));
+            report(fmt::format(
+                "Note: {} ships with an offset, and opens only once the game has recompressed it", path));
         }
     }
     return files;

@@ -17,13 +17,15 @@ bool Holds(const std::filesystem::path& file, std::string_view bytes) {
     return FileExists(file) && ReadFile(file) == bytes;
 }
 
-/// The tree may be served while it is written. Earlier versions' files stay for clients in mid-update, and what
-/// names a file comes after that file.
+/// The tree may be served while it is written. Earlier versions' files stay for clients in mid-update, and
+/// what names a file comes after that file.
 void WriteContentTree(const std::filesystem::path& root, const FileMap& files, const FileMap& lists,
                       const Report& report) {
     if (FileExists(root / AssetInfoFile) && Holds(root / VersionInfoFile, files.at(VersionInfoFile)) &&
-        !std::ranges::all_of(lists, [&](const auto& list) { return Holds(root / list.first, list.second); })) {
-        report("Note: the content has changed but \"VersionCode\" has not, so installed games will not update");
+        !std::ranges::all_of(lists,
+                             [&](const auto& list) { return Holds(root / list.first, list.second); })) {
+        report(
+            "Note: the content has changed but \"VersionCode\" has not, so installed games will not update");
     }
     for (const auto& [path, bytes] : files) {
         const std::filesystem::path file = root / (path + "_" + Md5Hex(bytes));

@@ -58,8 +58,9 @@ CookedAsset ScriptBundleList(const GameSources& sources) {
 FileMap Compress(Bundles bundles, const Report& report) {
     std::map<std::string, std::shared_ptr<BackgroundTask<std::string>>> tasks;
     for (auto& [name, assets] : bundles) {
-        tasks[name] = RunInBackground(
-            [name, assets = std::move(assets)] { return WriteBundleArchive(name, assets, Compression::Lzma); });
+        tasks[name] = RunInBackground([name, assets = std::move(assets)] {
+            return WriteBundleArchive(name, assets, Compression::Lzma);
+        });
     }
     FileMap files;
     for (const auto& [name, task] : tasks) {
@@ -69,8 +70,8 @@ FileMap Compress(Bundles bundles, const Report& report) {
     return files;
 }
 
-/// A file belongs to the first pack that names it, and to the very first when none does. Script bundles belong to
-/// none, since every update checks them.
+/// A file belongs to the first pack that names it, and to the very first when none does. Script bundles
+/// belong to none, since every update checks them.
 FileMap PackLists(const GameFile& game, const GameSources& sources) {
     std::vector<std::string> paths;
     for (const auto& [name, bundle] : sources.bundles) {
@@ -80,24 +81,29 @@ FileMap PackLists(const GameFile& game, const GameSources& sources) {
 
     std::map<std::string, std::vector<std::string>> pathsByPack;
     for (const std::string& path : paths) {
-        const auto pack = std::ranges::find_if(game.packs, [&](const auto& pack) { return pack.files.Match(path); });
+        const auto pack =
+            std::ranges::find_if(game.packs, [&](const auto& pack) { return pack.files.Match(path); });
         pathsByPack[(pack == game.packs.end() ? game.packs.front() : *pack).name].push_back(path);
         if (game.firstSmallPack.Match(path)) pathsByPack[FirstSmallPack].push_back(path);
     }
-    if (game.firstSmallPack.patterns.empty()) pathsByPack[FirstSmallPack] = pathsByPack[game.packs.front().name];
+    if (game.firstSmallPack.patterns.empty())
+        pathsByPack[FirstSmallPack] = pathsByPack[game.packs.front().name];
 
     FileMap lists = {{PackListFile(FirstSmallPack), WritePathList(pathsByPack[FirstSmallPack])}};
-    for (const GameFile::Pack& pack : game.packs) lists[PackListFile(pack.name)] = WritePathList(pathsByPack[pack.name]);
+    for (const GameFile::Pack& pack : game.packs)
+        lists[PackListFile(pack.name)] = WritePathList(pathsByPack[pack.name]);
     return lists;
 }
 
 std::string ListFileFor(const std::string& path, const std::vector<std::string>& languages) {
     if (!IsLanguageAsset(path)) return AssetInfoFile;
     for (const std::string& language : languages) {
-        if (Contains(path, fmt::format("/art/language/{}/", ToLower(language)))) return LanguageAssetInfoFile(language);
+        if (Contains(path, fmt::format("/art/language/{}/", ToLower(language))))
+            return LanguageAssetInfoFile(language);
     }
-    throw Error("bundles/{}: the folder below art/language/ must be a language of builtin/Language/ in lower case",
-                path);
+    throw Error(
+        "bundles/{}: the folder below art/language/ must be a language of builtin/Language/ in lower case",
+        path);
 }
 
 }  // namespace

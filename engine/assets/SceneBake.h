@@ -17,7 +17,8 @@ class Bundle;
 struct BakingScene {
     std::string name;
     Json json;  ///< What a bake leaves here is stored.
-    /// Finds what the scene names, so that a bake can build its objects (see `BuildObjects`) and measure them.
+    /// Finds what the scene names, so that a bake can build its objects (see `BuildObjects`) and measure
+    /// them.
     AssetResolver resolver;
     /// Templates by name that join the scene's bundle, where the scene's references keep their meaning.
     std::vector<Json::Member> templates;

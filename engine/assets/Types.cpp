@@ -26,7 +26,8 @@ void RegisterKinds() {
         RegisterAssetKind<TextAsset>(extension, loadText);
     }
     RegisterAssetCook(".json", [](AssetSource& source) {
-        Json::Parse(source.Bytes());  // Throws with the line of a slip that would otherwise show only in the game.
+        Json::Parse(
+            source.Bytes());  // Throws with the line of a slip that would otherwise show only in the game.
         source.Add<TextAsset>(source.Name(), source.Bytes());
     });
     RegisterAssetKind<Template>(".template.json", [](const std::string& json, const AssetResolver& resolver) {

@@ -107,7 +107,8 @@ ScriptState::ScriptState() : runtime(std::make_shared<LuaRuntime>()) {
     lua_call(lua, 2, 1);
     lua_setfield(lua, LUA_REGISTRYINDEX, RunFileKey);
 
-    ListingHeldAssets().Connect([this](std::vector<ObjectId>* held) { ListHeldObjects(*runtime, *held); }, this);
+    ListingHeldAssets().Connect([this](std::vector<ObjectId>* held) { ListHeldObjects(*runtime, *held); },
+                                this);
 }
 
 ScriptState::~ScriptState() {

@@ -54,7 +54,9 @@ TEST_F(Packer, TheContentTreeHoldsWhatTheUpdaterAsksFor) {
     EXPECT_EQ(Download("version/fistpacksmall.json"), Download("version/1-10.json"));
     EXPECT_EQ(ReadPathList(Download(ScriptBundleListFile)).size(), 3U);
 
-    const auto assetsOf = [&](const std::string& bundle) { return BundleArchive(Download(bundle)).ReadAll(); };
+    const auto assetsOf = [&](const std::string& bundle) {
+        return BundleArchive(Download(bundle)).ReadAll();
+    };
     EXPECT_EQ(assetsOf("luascript/game.assetbundle").at(0).name, "ui_login");
     EXPECT_EQ(assetsOf("luascript/launch.assetbundle").at(0).bytes, BaseScriptSource());
     EXPECT_EQ(assetsOf(ScriptBundleListBundle).at(0).bytes,
@@ -82,7 +84,8 @@ TEST_F(Packer, ThePackageListsOnlyWhatShipsAndHidesItsNamesWhenAsked) {
     EXPECT_THAT(game.Pack(), testing::Contains(HasSubstr("ui/chat.ab ships with an offset")));
 
     const ZipReader package = ZipReader::FromFile(game.folder / "package");
-    const AssetInfoTable shipped = ReadAssetList(package.Read("assets/AssetBundles/Android/" + AssetInfoFile));
+    const AssetInfoTable shipped =
+        ReadAssetList(package.Read("assets/AssetBundles/Android/" + AssetInfoFile));
     EXPECT_TRUE(shipped.contains("ui/chat.ab"));
     EXPECT_FALSE(shipped.contains("late/cave.ab"));
     EXPECT_THAT(package.Names(), testing::Each(testing::Not(ContainsRegex("chat|launch"))));
@@ -90,7 +93,8 @@ TEST_F(Packer, ThePackageListsOnlyWhatShipsAndHidesItsNamesWhenAsked) {
 
 TEST_F(Packer, TheLoadingPictureIsReadyForEachPlatform) {
     game.Write("package/loading.png", EncodePng(Picture(260, 6, {1, 2, 3, 4})));
-    const std::pair<Platform, std::size_t> cases[] = {{Platform::Windows, 260 * 6 * 4}, {Platform::Ios, 44 * 16}};
+    const std::pair<Platform, std::size_t> cases[] = {{Platform::Windows, 260 * 6 * 4},
+                                                      {Platform::Ios, 44 * 16}};
     for (const auto& [platform, size] : cases) {
         game.platform = platform;
         game.Pack();
@@ -123,15 +127,15 @@ TEST(PackerErrors, NameTheFileAndTheFieldAndWriteNothing) {
     }
 
     const std::pair<const char*, const char*> fields[] = {
-        {"VersionCode", R"("one")"},        {"PackInfo", R"("1-10;x")"},
-        {"packs", R"({"5-6": []})"},        {"package", R"("all")"},
-        {"layers", R"({"Ground": 32})"},    {"build", R"({"EncryptOffset": 256})"},
+        {"VersionCode", R"("one")"}, {"PackInfo", R"("1-10;x")"},     {"packs", R"({"5-6": []})"},
+        {"package", R"("all")"},     {"layers", R"({"Ground": 32})"}, {"build", R"({"EncryptOffset": 256})"},
         {"versionCode", R"("1.0")"},
     };
     for (const auto& [field, value] : fields) {
         TestGame game;
         game.gameFile.Set(field, Json::Parse(value));
-        EXPECT_THAT([&] { game.Pack(); }, testing::ThrowsMessage<Error>(ContainsRegex(fmt::format("game.json: .*\"{}\"", field))));
+        EXPECT_THAT([&] { game.Pack(); },
+                    testing::ThrowsMessage<Error>(ContainsRegex(fmt::format("game.json: .*\"{}\"", field))));
     }
 }
 

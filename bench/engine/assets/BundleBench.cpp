@@ -61,7 +61,9 @@ TEST_F(BundleBench, Lz4CostsLittleMoreThanTheLibrary) {
         std::vector<std::string> decoded;
         const char* next = bytes.data();
         for (const int size : storedSizes) {
-            EXPECT_EQ(LZ4_decompress_safe(next, decoded.emplace_back(AssetSize, '\0').data(), size, AssetSize), AssetSize);
+            EXPECT_EQ(
+                LZ4_decompress_safe(next, decoded.emplace_back(AssetSize, '\0').data(), size, AssetSize),
+                AssetSize);
             next += size;
         }
     });

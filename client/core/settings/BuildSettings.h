@@ -37,7 +37,8 @@ struct BuildSettings {
 
     engine::Json ToJson() const;
 
-    /// Makes these the current values, defines the layers, and copies to `GameSetting` the three that it holds.
+    /// Makes these the current values, defines the layers, and copies to `GameSetting` the three that it
+    /// holds.
     void Apply() const;
 };
 

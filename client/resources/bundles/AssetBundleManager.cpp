@@ -50,7 +50,8 @@ void DescribeHolders(TypeBuilder<Manager>& type) {
         .StaticField("ShadowProjectorMaterial", &Manager::ShadowProjectorMaterial)
         .StaticField("Emoji", &Manager::Emoji)
         .StaticField("UseNewAssetBundleManager", &Manager::UseNewAssetBundleManager)
-        .StaticProperty("SimulateAssetBundleInEditor", [] { return Manager::SimulateAssetBundleInEditor; }, [](bool) {});
+        .StaticProperty(
+            "SimulateAssetBundleInEditor", [] { return Manager::SimulateAssetBundleInEditor; }, [](bool) {});
 }
 
 }  // namespace
@@ -140,7 +141,8 @@ void AssetBundleManager::LoadAllAssetAsync(const std::string& assetBundleName, c
 }
 
 std::shared_ptr<AsyncOperation> AssetBundleManager::LoadSceneAsync(const std::string& assetBundleName,
-                                                                   const std::string& sceneName, bool isAddtive) {
+                                                                   const std::string& sceneName,
+                                                                   bool isAddtive) {
     if (!Impl().LoadAssetBundle(assetBundleName, false)) return nullptr;
     return Scenes::Load(sceneName, isAddtive ? SceneMode::Additive : SceneMode::Single);
 }
@@ -157,7 +159,8 @@ void AssetBundleManager::SetDontUnloadList(std::optional<std::vector<std::string
     Impl().SetDontUnloadList(std::move(unloadList).value_or(std::vector<std::string>()));
 }
 
-std::optional<std::vector<std::string>> AssetBundleManager::GetAllDependencies(const std::string& assetBundleName) {
+std::optional<std::vector<std::string>> AssetBundleManager::GetAllDependencies(
+    const std::string& assetBundleName) {
     std::vector<std::string> dependencies = Impl().GetAllDependencies(assetBundleName);
     if (dependencies.empty()) return std::nullopt;
     return dependencies;
@@ -168,8 +171,8 @@ std::string AssetBundleManager::GetAssetFullPath(const std::string& assetName, b
     return Impl().GetAssetFullPath(assetName, isDownload);
 }
 
-Ref<Bundle> AssetBundleManager::LoadFileInternal(const std::string& assetBundleName, const std::string& assetPath,
-                                                 bool isDownloaded) {
+Ref<Bundle> AssetBundleManager::LoadFileInternal(const std::string& assetBundleName,
+                                                 const std::string& assetPath, bool isDownloaded) {
     return Impl().LoadFileInternal(assetBundleName, assetPath, isDownloaded);
 }
 
@@ -194,7 +197,8 @@ std::string AssetBundleManager::DescyptLuaBytes(std::string data) {
     return data;
 }
 
-Ref<Object> AssetBundleManager::LoadRawAsset(const std::string& /*assetBundleName*/, const Type* /*assetType*/) {
+Ref<Object> AssetBundleManager::LoadRawAsset(const std::string& /*assetBundleName*/,
+                                             const Type* /*assetType*/) {
     return {};
 }
 
@@ -208,7 +212,8 @@ std::vector<Ref<Texture>> AssetBundleManager::LoadLightmap(const std::string& li
     std::vector<Ref<Texture>> lightmaps;
     for (const auto& entry : std::filesystem::directory_iterator(lightmapDir)) {
         const std::string name = entry.path().filename();
-        if (entry.is_regular_file() && (name.ends_with("png") || name.ends_with("exr"))) lightmaps.emplace_back();
+        if (entry.is_regular_file() && (name.ends_with("png") || name.ends_with("exr")))
+            lightmaps.emplace_back();
     }
     return lightmaps;
 }

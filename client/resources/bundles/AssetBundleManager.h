@@ -19,10 +19,11 @@ namespace lumora {
 
 /// Loads bundles and their assets by name: from the download folder, else from the package. Main thread only.
 ///
-/// Each synchronous load and each answered request takes one reference on its bundle, whether or not the asset
-/// exists, and each unload gives one back; the bundle closes with the last. A bundle's first load also takes one
-/// on every bundle that the manifest names for it, and its *next* unload gives those back, even when the bundle
-/// itself stays. Until the scripts have the manifest loaded, bundles come without their dependencies.
+/// Each synchronous load and each answered request takes one reference on its bundle, whether or not the
+/// asset exists, and each unload gives one back; the bundle closes with the last. A bundle's first load also
+/// takes one on every bundle that the manifest names for it, and its *next* unload gives those back, even
+/// when the bundle itself stays. Until the scripts have the manifest loaded, bundles come without their
+/// dependencies.
 class AssetBundleManager {
 public:
     static void Describe(engine::TypeBuilder<AssetBundleManager>& type);
@@ -48,12 +49,13 @@ public:
     /// Made at the first need, for the life of the process.
     static AssetBundleManagerImpl& Impl();
 
-    /// Keeps the first callback of a tag, and raises `EventName::SpriteAtlasCallback` for the scripts to answer.
+    /// Keeps the first callback of a tag, and raises `EventName::SpriteAtlasCallback` for the scripts to
+    /// answer.
     static void RequestAtlas(const std::string& tag, const engine::AtlasCallback& callback);
     static void SpriteAtlasCallback(const std::string& tag, engine::Ref<engine::Asset> spriteAtlas);
 
-    static engine::Ref<engine::Object> LoadAsset(const std::string& assetBundleName, const std::string& assetName,
-                                                 const engine::Type& assetType);
+    static engine::Ref<engine::Object> LoadAsset(const std::string& assetBundleName,
+                                                 const std::string& assetName, const engine::Type& assetType);
     /// Opens the bundle without its dependencies.
     static engine::Ref<engine::Bundle> GetAssetBundle(const std::string& assetBundleName);
 
@@ -68,7 +70,8 @@ public:
 
     /// Null when the bundle cannot be opened.
     static std::shared_ptr<engine::AsyncOperation> LoadSceneAsync(const std::string& assetBundleName,
-                                                                  const std::string& sceneName, bool isAddtive);
+                                                                  const std::string& sceneName,
+                                                                  bool isAddtive);
     static std::shared_ptr<engine::AsyncOperation> UnloadSceneAsync(const std::string& sceneName);
 
     /// With `isThorough`, the assets that were loaded from a bundle go when it closes.
@@ -80,7 +83,8 @@ public:
 
     /// The path for the two functions below. For a package with a byte offset it is one for the Java loader.
     static std::string GetAssetFullPath(const std::string& assetName, bool& isDownload);
-    /// The caller owns the bundle. A packaged ".ab" file with a byte offset opens only once it is recompressed.
+    /// The caller owns the bundle. A packaged ".ab" file with a byte offset opens only once it is
+    /// recompressed.
     static engine::Ref<engine::Bundle> LoadFileInternal(const std::string& assetBundleName,
                                                         const std::string& assetPath, bool isDownloaded);
     static std::shared_ptr<engine::BundleRequest> LoadFileAsyncInternal(const std::string& assetBundleName,
@@ -95,7 +99,8 @@ public:
     static std::string DescyptLuaBytes(std::string data);
 
     // Scripts that were written for an editor call these. They find nothing.
-    static engine::Ref<engine::Object> LoadRawAsset(const std::string& assetBundleName, const engine::Type* assetType);
+    static engine::Ref<engine::Object> LoadRawAsset(const std::string& assetBundleName,
+                                                    const engine::Type* assetType);
     /// Calls `func` with nil after 0.1 s.
     static void LoadRawAssetAsync(const std::string& assetBundleName, const engine::Type* assetType,
                                   engine::ScriptFunction func);

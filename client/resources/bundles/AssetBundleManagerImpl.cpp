@@ -39,8 +39,8 @@ std::string AssetBundleManagerImpl::GetAssetFullPath(const std::string& assetNam
 }
 
 /// The engine cannot open a scrambled file where it lies, only the plain copy that reading it may leave.
-std::string AssetBundleManagerImpl::PathToOpen(const std::string& assetBundleName, const std::string& assetPath,
-                                               bool isDownloaded) const {
+std::string AssetBundleManagerImpl::PathToOpen(const std::string& assetBundleName,
+                                               const std::string& assetPath, bool isDownloaded) const {
     if (isDownloaded || GameSetting::EncryptOffset == 0) return assetPath;
     LoadFileAndroidJavaBridge::SyncLoadStreamingAssestFile(assetPath, assetBundleName);
     return m_DownloadAssetPath + assetBundleName;
@@ -51,9 +51,8 @@ Ref<Bundle> AssetBundleManagerImpl::LoadFileInternal(const std::string& assetBun
     return Bundle::Open(PathToOpen(assetBundleName, assetPath, isDownloaded));
 }
 
-std::shared_ptr<BundleRequest> AssetBundleManagerImpl::LoadFileAsyncInternal(const std::string& assetBundleName,
-                                                                             const std::string& assetPath,
-                                                                             bool isDownloaded) const {
+std::shared_ptr<BundleRequest> AssetBundleManagerImpl::LoadFileAsyncInternal(
+    const std::string& assetBundleName, const std::string& assetPath, bool isDownloaded) const {
     return Bundle::OpenAsync(PathToOpen(assetBundleName, assetPath, isDownloaded));
 }
 
@@ -114,7 +113,8 @@ AssetBundleManagerImpl::InfoPtr AssetBundleManagerImpl::GetLoadedAssetBundle(con
 }
 
 bool AssetBundleManagerImpl::IsDontUnload(const std::string& name) const {
-    return std::ranges::any_of(m_dontUnloadList, [&](const std::string& part) { return Contains(name, part); });
+    return std::ranges::any_of(m_dontUnloadList,
+                               [&](const std::string& part) { return Contains(name, part); });
 }
 
 void AssetBundleManagerImpl::Admit(const std::string& name, const InfoPtr& info, Ref<Bundle> bundle) {
@@ -213,11 +213,12 @@ Routine AssetBundleManagerImpl::OnLoadAssetBundleAsync(std::string name, bool is
 Routine AssetBundleManagerImpl::OpenWithDependencies(std::string name, bool isDependencie) {
     bool isDownload = false;
     const std::string path = GetAssetFullPath(name, isDownload);
-    m_LoadingAssetBundles[name] =
-        std::make_shared<AssetBundleInfo>(AssetBundleInfo{.request = LoadFileAsyncInternal(name, path, isDownload)});
+    m_LoadingAssetBundles[name] = std::make_shared<AssetBundleInfo>(
+        AssetBundleInfo{.request = LoadFileAsyncInternal(name, path, isDownload)});
 
     if (!isDependencie) {
-        for (const std::string& dependency : RecordDependencies(name)) co_await OnLoadAssetBundleAsync(dependency, true);
+        for (const std::string& dependency : RecordDependencies(name))
+            co_await OnLoadAssetBundleAsync(dependency, true);
     }
     co_await AwaitFile(name);
     m_LoadingAssetBundles.erase(name);
@@ -247,7 +248,8 @@ void AssetBundleManagerImpl::UnloadAssetBundleInternal(const std::string& name, 
 }
 
 void AssetBundleManagerImpl::UnloadDependencies(const std::string& name, bool unloadNow) {
-    for (const std::string& dependency : RecordedDependencies(name)) UnloadAssetBundleInternal(dependency, unloadNow);
+    for (const std::string& dependency : RecordedDependencies(name))
+        UnloadAssetBundleInternal(dependency, unloadNow);
     m_Dependencies.erase(name);
 }
 

@@ -21,7 +21,7 @@ struct AssetBundleInfo {
     int m_ReferencedCount = 0;
     bool dontUnload = false;
     std::shared_ptr<engine::BundleRequest> request;  ///< Only while its file is being opened.
-    int queuesInService = 0;                         ///< Their references are counted only as they are answered.
+    int queuesInService = 0;  ///< Their references are counted only as they are answered.
 };
 
 struct LoadAssetRequest {
@@ -58,8 +58,8 @@ public:
     void UnloadAssetBundle(const std::string& name, bool isThorough);
 
     std::string GetAssetFullPath(const std::string& assetName, bool& isDownload) const;
-    engine::Ref<engine::Bundle> LoadFileInternal(const std::string& assetBundleName, const std::string& assetPath,
-                                                 bool isDownloaded) const;
+    engine::Ref<engine::Bundle> LoadFileInternal(const std::string& assetBundleName,
+                                                 const std::string& assetPath, bool isDownloaded) const;
     std::shared_ptr<engine::BundleRequest> LoadFileAsyncInternal(const std::string& assetBundleName,
                                                                  const std::string& assetPath,
                                                                  bool isDownloaded) const;
@@ -75,7 +75,8 @@ private:
     };
 
     void RegisterFrameHooks();
-    std::string PathToOpen(const std::string& assetBundleName, const std::string& assetPath, bool isDownloaded) const;
+    std::string PathToOpen(const std::string& assetBundleName, const std::string& assetPath,
+                           bool isDownloaded) const;
 
     InfoPtr FindLoaded(const std::string& name);
     InfoPtr FindLoading(const std::string& name) const;

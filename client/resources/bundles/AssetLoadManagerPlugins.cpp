@@ -40,7 +40,8 @@ std::optional<std::string> ChangeAssetPath(std::string_view name) {
 
 std::string PackagedName(const std::string& name) {
     if (GameSetting::assetNameKey.empty()) return name;
-    return StringEncrypt::Encrypt(ChangeAssetPath(name).value_or(""), GameSetting::assetNameKey).value_or(name);
+    return StringEncrypt::Encrypt(ChangeAssetPath(name).value_or(""), GameSetting::assetNameKey)
+        .value_or(name);
 }
 
 std::string AssetLoadManagerPlugins::DownloadAssetPath() {

@@ -24,7 +24,8 @@ std::string PackagedAssetKey(std::string_view name);
 /// The MD5 under which a bundle is packaged: the table's entry for `PackagedAssetKey`.
 std::optional<std::string> ChangeAssetPath(std::string_view name);
 
-/// The name under which the package stores a file: its own, unless the build has a name key and the table its MD5.
+/// The name under which the package stores a file: its own, unless the build has a name key and the table its
+/// MD5.
 std::string PackagedName(const std::string& name);
 
 class AssetLoadManagerPlugins {

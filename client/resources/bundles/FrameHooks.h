@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-/// Gives a plain object a place in the frame and a host for its routines. Its scene object outlives scene loads.
+/// Gives a plain object a place in the frame and a host for its routines. Its scene object outlives scene
+/// loads.
 class FrameHooks : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<FrameHooks>& /*type*/) {}

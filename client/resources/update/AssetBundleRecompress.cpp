@@ -54,11 +54,12 @@ void DescribeState(TypeBuilder<Queue>& type) {
 
 void StartList(Queue& queue, const std::optional<std::vector<std::string>>& list, const std::string& root,
                const std::string& out, std::uint8_t offset) {
-    std::ignore = queue.StartRecompressAssetBundles(list.value_or(std::vector<std::string>()), root, out, offset);
+    std::ignore =
+        queue.StartRecompressAssetBundles(list.value_or(std::vector<std::string>()), root, out, offset);
 }
 
-void StartTable(Queue& queue, const std::optional<Md5Table>& table, const std::string& root, const std::string& out,
-                std::uint8_t offset) {
+void StartTable(Queue& queue, const std::optional<Md5Table>& table, const std::string& root,
+                const std::string& out, std::uint8_t offset) {
     if (table) std::ignore = queue.StartRecompressAssetBundlesByDic(*table, root, out, offset);
 }
 
@@ -114,7 +115,8 @@ Routine AssetBundleRecompress::StartRecompressAssetBundlesByDic(const Md5Table& 
     return StartRecompressAssetBundles(names, assetRootPath, assetOutputPath, encryptOffset);
 }
 
-Routine AssetBundleRecompress::SignleRecompressAssetBundle(const std::string& abPath, const std::string& abOutput,
+Routine AssetBundleRecompress::SignleRecompressAssetBundle(const std::string& abPath,
+                                                           const std::string& abOutput,
                                                            Compression compression, std::uint32_t blockSize,
                                                            LoadPriority priority) {
     isHaveError = false;

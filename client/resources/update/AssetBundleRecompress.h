@@ -12,12 +12,13 @@
 
 namespace lumora {
 
-/// Turns bundles into the fast-loading LZ4 form, several at a time. That is also how the ".ab" bundles of a package
-/// with a byte offset come to open at all. An output appears whole or not at all, and a batch skips those that
-/// exist, so one that was cut off is finished by the next.
+/// Turns bundles into the fast-loading LZ4 form, several at a time. That is also how the ".ab" bundles of a
+/// package with a byte offset come to open at all. An output appears whole or not at all, and a batch skips
+/// those that exist, so one that was cut off is finished by the next.
 ///
-/// A queue is held by `std::shared_ptr` and serves one batch at a time: a start stops the work before it. Each
-/// start begins the work at once and returns a routine that may be awaited for its end. Main thread only.
+/// A queue is held by `std::shared_ptr` and serves one batch at a time: a start stops the work before it.
+/// Each start begins the work at once and returns a routine that may be awaited for its end. Main thread
+/// only.
 class AssetBundleRecompress : public std::enable_shared_from_this<AssetBundleRecompress> {
 public:
     static void Describe(engine::TypeBuilder<AssetBundleRecompress>& type);
@@ -34,18 +35,22 @@ public:
     int progress = 0;  ///< Whole percent.
     int curStartingQueueCount = 0;
     int curFinishQueue = 0;
-    bool isHaveError = false;  ///< A bundle failed for good. Stays set until `Dispose` or a single file's start.
+    bool isHaveError =
+        false;  ///< A bundle failed for good. Stays set until `Dispose` or a single file's start.
     std::string errorMsg;
 
     bool isDone() const { return _isDone && curFinishQueue >= curStartingQueueCount; }
 
     /// With an `encryptOffset`, the bundles are read from the package instead of `assetRootPath`.
     engine::Routine StartRecompressAssetBundles(const std::vector<std::string>& assetbundleList,
-                                                const std::string& assetRootPath, const std::string& assetOutputPath,
+                                                const std::string& assetRootPath,
+                                                const std::string& assetOutputPath,
                                                 std::uint8_t encryptOffset);
     /// The same for the keys of a table.
-    engine::Routine StartRecompressAssetBundlesByDic(const Md5Table& assetBundleDic, const std::string& assetRootPath,
-                                                     const std::string& assetOutputPath, std::uint8_t encryptOffset);
+    engine::Routine StartRecompressAssetBundlesByDic(const Md5Table& assetBundleDic,
+                                                     const std::string& assetRootPath,
+                                                     const std::string& assetOutputPath,
+                                                     std::uint8_t encryptOffset);
     /// One file. A `blockSize` of 0 is the usual one. The scripts know it by this spelling.
     engine::Routine SignleRecompressAssetBundle(const std::string& abPath, const std::string& abOutput,
                                                 engine::Compression compression, std::uint32_t blockSize,

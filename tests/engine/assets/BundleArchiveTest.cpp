@@ -48,7 +48,8 @@ TEST(BundleArchive, GivesBackEachAssetInAnyOrder) {
 TEST(BundleArchive, ACutOrDamagedFileGivesNothingAndOneErrorLine) {
     RegisterAssetsTypes();
     const TempFolder folder;
-    const std::string file = WriteBundleArchive("a.ab", {{"note", "TextAsset", Noise(200, 2)}}, Compression::Lz4);
+    const std::string file =
+        WriteBundleArchive("a.ab", {{"note", "TextAsset", Noise(200, 2)}}, Compression::Lz4);
 
     std::vector<std::string> spoilt = {file + "x"};
     for (std::size_t at = 0; at < file.size(); ++at) {
@@ -66,7 +67,8 @@ TEST(BundleArchive, ACutOrDamagedFileGivesNothingAndOneErrorLine) {
 TEST(Recompression, KeepsTheAssetsOrNamesWhatFailed) {
     TestScene scene;
     const TempFolder folder;
-    const std::string shipped = folder.Write("in.ab", WriteBundleArchive("a.ab", MixedAssets(), Compression::Lzma));
+    const std::string shipped =
+        folder.Write("in.ab", WriteBundleArchive("a.ab", MixedAssets(), Compression::Lzma));
     const struct {
         std::string input, output, result;
     } cases[] = {
@@ -76,7 +78,8 @@ TEST(Recompression, KeepsTheAssetsOrNamesWhatFailed) {
         {shipped, "in.ab/out.ab", "WriteFailed"},
     };
     for (const auto& [input, output, result] : cases) {
-        const auto operation = Recompression::Start(input, folder / output, Compression::Lz4, 0, LoadPriority::Low);
+        const auto operation =
+            Recompression::Start(input, folder / output, Compression::Lz4, 0, LoadPriority::Low);
         ASSERT_TRUE(scene.WaitFor([&] { return operation->IsDone(); }));
         EXPECT_EQ(operation->ResultName(), result);
         EXPECT_EQ(folder.Has(output), operation->Succeeded());

@@ -119,7 +119,8 @@ TEST_F(Bundles, UnloadingDestroysOrKeepsWhatWasLoaded) {
 
 TEST_F(Bundles, OpenAndLoadInTheBackground) {
     const std::string file = content.Folder() / "a.ab";
-    WriteFile(file, WriteBundleArchive("a.ab", {{"one", "TextAsset", "1"}, {"two", "TextAsset", "2"}}, Compression::Lzma));
+    WriteFile(file, WriteBundleArchive("a.ab", {{"one", "TextAsset", "1"}, {"two", "TextAsset", "2"}},
+                                       Compression::Lzma));
 
     const auto opening = Bundle::OpenAsync(file);
     EXPECT_FALSE(opening->IsDone());
@@ -162,9 +163,11 @@ TEST_F(Bundles, ScenesComeFromTheBuiltInResourcesAndFromOpenBundlesAfterTheirBak
 TEST_F(Bundles, OnlyAssetsThatNothingRefersToAreReleased) {
     for (const char* name : {"Shown", "Scripted", "Dropped"}) {
         content.Write(fmt::format("bundles/a.ab/{}.txt", name), name);
-        content.Write(fmt::format("bundles/a.ab/{}.note.json", name), fmt::format(R"({{"text": "{}"}})", name));
-        content.Write(fmt::format("bundles/a.ab/{}.template.json", name),
-                      fmt::format(R"({{"children": [{{"components": {{"Sign": {{"note": "{}"}}}}}}]}})", name));
+        content.Write(fmt::format("bundles/a.ab/{}.note.json", name),
+                      fmt::format(R"({{"text": "{}"}})", name));
+        content.Write(
+            fmt::format("bundles/a.ab/{}.template.json", name),
+            fmt::format(R"({{"children": [{{"components": {{"Sign": {{"note": "{}"}}}}}}]}})", name));
     }
     TestScript script;
     content.Load<Template>("a.ab", "Shown")->Instantiate();

@@ -26,7 +26,8 @@ protected:
         game.gameFile.Set("package", Json::Array({"*"}));
         game.Write("bundles/house.ab/House.template.json", R"({"children": [{"template": "wall.ab:Wall"}]})");
         game.Write("bundles/house.ab/House.txt", "plan");
-        game.Write("bundles/house.ab/Street.scene.json", R"({"objects": [{"template": "House", "name": "No1"}]})");
+        game.Write("bundles/house.ab/Street.scene.json",
+                   R"({"objects": [{"template": "House", "name": "No1"}]})");
         game.Write("bundles/wall.ab/Wall.template.json", R"({"children": [{"template": "brick.ab:Brick"}]})");
         game.Write("bundles/brick.ab/Brick.template.json", R"({"name": "Brick"})");
         for (const auto& [own, other] : {std::pair("ping", "pong"), std::pair("pong", "ping")}) {
@@ -41,7 +42,8 @@ protected:
 
     static Counts References() {
         Counts counts;
-        for (const auto& [name, info] : Manager::Impl().LoadedAssetBundles()) counts[name] = info->m_ReferencedCount;
+        for (const auto& [name, info] : Manager::Impl().LoadedAssetBundles())
+            counts[name] = info->m_ReferencedCount;
         EXPECT_EQ(counts.size(), Bundle::All().size());
         return counts;
     }
@@ -85,13 +87,15 @@ TEST_F(BundleManager, TheDontUnloadListSparesOnlyBundlesOpenedAfterIt) {
     Manager::GetAssetBundle("wall.ab");
     Manager::SetDontUnloadList({{"all", "rick"}});
     Manager::GetAssetBundle("brick.ab");
-    for (const char* name : {"wall.ab", "brick.ab", "brick.ab", "unknown.ab"}) Manager::UnloadAssetBundle(name, true);
+    for (const char* name : {"wall.ab", "brick.ab", "brick.ab", "unknown.ab"})
+        Manager::UnloadAssetBundle(name, true);
     EXPECT_EQ(References(), (Counts{{"brick.ab", 1}}));
 }
 
 TEST_F(BundleManager, RequestsForOneBundleAreAnsweredInOrderEachWithItsTypeAndAReference) {
     Request("house.ab", "House");
-    Manager::LoadAssetAsync("house.ab", "House", TypeOf<Template>(), [](auto) { throw std::runtime_error("oops"); });
+    Manager::LoadAssetAsync("house.ab", "House", TypeOf<Template>(),
+                            [](auto) { throw std::runtime_error("oops"); });
     Request("house.ab", "House", TypeOf<TextAsset>());
     Request("house.ab", "");
     Request("house.ab", "Garage");
@@ -122,7 +126,8 @@ TEST_F(BundleManager, SecondWaitersGetTheirBundlesAndMutualDependenciesDoNotHang
     Request("pong.ab", "Serve");
     AwaitAnswers(5);
     EXPECT_THAT(answers, testing::Each("Template"));
-    EXPECT_EQ(References(), (Counts{{"house.ab", 1}, {"wall.ab", 2}, {"brick.ab", 3}, {"ping.ab", 1}, {"pong.ab", 2}}));
+    EXPECT_EQ(References(),
+              (Counts{{"house.ab", 1}, {"wall.ab", 2}, {"brick.ab", 3}, {"ping.ab", 1}, {"pong.ab", 2}}));
 }
 
 TEST_F(BundleManager, ASynchronousLoadSharesTheLoadInFlightAndItsUnloadDoesNotSpoilIt) {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "client/resources/bundles/AssetBundleManager.h"
+#include "client/resources/bundles/ResourceRoots.h"
 #include "client/resources/update/AssetBundleRecompress.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Files.h"
-#include "client/resources/bundles/ResourceRoots.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/packing/TestGame.h"
@@ -62,8 +62,9 @@ TEST_P(BundleLookup, ScriptBundlesAndTheManifestOpenFromThePackage) {
 }
 
 TEST_P(BundleLookup, ADownloadedBundleGoesBeforeThePackagedOne) {
-    game.folder.Write(game.CacheRoot() + "ui/chat.ab",
-                      WriteBundleArchive("ui/chat.ab", {{"Word", "TextAsset", "downloaded"}}, Compression::Lzma));
+    game.folder.Write(
+        game.CacheRoot() + "ui/chat.ab",
+        WriteBundleArchive("ui/chat.ab", {{"Word", "TextAsset", "downloaded"}}, Compression::Lzma));
     EXPECT_EQ(LoadWord(), "downloaded");
 }
 
@@ -72,8 +73,8 @@ TEST_P(BundleLookup, AScrambledBundleOpensOnceItIsRecompressed) {
     Bundle::UnloadAll(true);
 
     const auto queue = std::make_shared<AssetBundleRecompress>(5, 5, false);
-    std::ignore = queue->StartRecompressAssetBundlesByDic(PackagedAssetTable(), PackagedBundleRoot(), DownloadRoot(),
-                                                          GetParam().offset);
+    std::ignore = queue->StartRecompressAssetBundlesByDic(PackagedAssetTable(), PackagedBundleRoot(),
+                                                          DownloadRoot(), GetParam().offset);
     ASSERT_TRUE(scene.WaitFor([&] { return queue->isDone(); }));
     EXPECT_EQ(queue->errorMsg, "");
     EXPECT_THAT(ListFiles(DownloadRoot()), testing::ElementsAre("ui/chat.ab"));

@@ -31,7 +31,9 @@ protected:
         return queue;
     }
 
-    void Finish(const AssetBundleRecompress& queue) { ASSERT_TRUE(scene.WaitFor([&] { return queue.isDone(); })); }
+    void Finish(const AssetBundleRecompress& queue) {
+        ASSERT_TRUE(scene.WaitFor([&] { return queue.isDone(); }));
+    }
 
     std::vector<std::string> names = {"a.ab", "b.ab", "c/d.ab"};
     TempFolder folder;
@@ -39,7 +41,8 @@ protected:
 };
 
 TEST_F(RecompressQueue, StartsAWorkerForEachNameUpToItsLimitAndAtLeastOne) {
-    for (const auto& [limit, workers] : {std::pair(5, 3), std::pair(2, 2), std::pair(0, 1), std::pair(-4, 1)}) {
+    for (const auto& [limit, workers] :
+         {std::pair(5, 3), std::pair(2, 2), std::pair(0, 1), std::pair(-4, 1)}) {
         std::filesystem::remove_all(folder / "out");
         const auto queue = Start(limit);
         EXPECT_EQ(queue->curStartingQueueCount, workers);

@@ -19,8 +19,9 @@ TEST(DownloadPlan, AnyOtherVersionStartsAnUpdate) {
     const struct {
         const char *local, *server;
         bool differ;
-    } cases[] = {{"1.0.1", "1.0.1", false}, {"1.02", "1.2", false}, {"1.2", "1.2.0", true},  {"2.0", "1.9", true},
-                 {"", "", true},            {"1.0", "", false},     {"beta", "beta", false}, {"01", "1", true}};
+    } cases[] = {{"1.0.1", "1.0.1", false}, {"1.02", "1.2", false}, {"1.2", "1.2.0", true},
+                 {"2.0", "1.9", true},      {"", "", true},         {"1.0", "", false},
+                 {"beta", "beta", false},   {"01", "1", true}};
     for (const auto& [local, server, differ] : cases) {
         EXPECT_EQ(VersionsDiffer(local, server), differ) << local << " against " << server;
     }
@@ -68,7 +69,8 @@ TEST(DownloadPlan, ChecksEachPathOnceInTheCurrentLanguageAndTheVersionFileLast) 
 TEST(DownloadPlan, DownloadsWhatDiffersRefusesWhatIsUnsafeAndForgetsWhatIsGone) {
     const engine::LogCapture log;
     UpdateLists lists;
-    lists._localAssetInfoDic = List({{"same", "1", "a"}, {"md5", "2", "a"}, {"size", "3", "a"}, {"moved", "5", "a"}});
+    lists._localAssetInfoDic =
+        List({{"same", "1", "a"}, {"md5", "2", "a"}, {"size", "3", "a"}, {"moved", "5", "a"}});
     lists._localMLAssetInfoDic = List({{"text", "8", "a"}, {"gone", "9", "a"}});
     lists._serverAssetInfoDic = List({{"same", "1", "a"},
                                       {"md5", "2", "b"},
@@ -80,7 +82,8 @@ TEST(DownloadPlan, DownloadsWhatDiffersRefusesWhatIsUnsafeAndForgetsWhatIsGone) 
     lists._serverMLAssetInfoDic = List({{"text", "8", "b"}, {"new", "16", "a"}, {"moved", "5", "b"}});
 
     const DownloadPlan plan = PlanDownloads(
-        {"same", "md5", "size", "moved", "text", "gone", "new", "nowhere", "../up", "/root", "odd", "huge"}, lists);
+        {"same", "md5", "size", "moved", "text", "gone", "new", "nowhere", "../up", "/root", "odd", "huge"},
+        lists);
     std::vector<std::string> paths;
     for (const AssetUpdateInfo& file : plan.files) paths.push_back(file.Path);
     EXPECT_THAT(paths, ElementsAre("md5", "size", "text", "new"));
