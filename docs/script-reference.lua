@@ -5,8 +5,18 @@
 
 Engine = {}
 Engine.AI = {}
+ExtendedImage = {}
 GameSocketClient = {}
 HttpUtil = {}
+UICanvasScaleAdapt = {}
+
+---@enum AdapationType
+AdapationType = {
+    ModifyColumns = 0,
+    ModifyColumnsCenter = 1,
+    FixedColumns = 2,
+    FixedColumnsCenter = 3,
+}
 
 ---@class AirDistortionFeature : Engine.RenderStep
 ---@field settings AirDistortionFeatureSettings?
@@ -258,11 +268,90 @@ ByteBuffer = {}
 ---@class ByteCacheStruct
 ---@field byteCache string read-only
 
+---@class CameraFollow : TargetCamera
+---@field DefaultPositionSpeed number static
+---@field DefaultFieldofView number static
+---@field DefaultXRotation number static
+---@field DefaultYRotation number static
+---@field DefaultFollowDistance number static
+CameraFollow = {}
+
+---@class CameraFollowForScenePerson : OrbitCamera
+---@field DefaultXRotation number static
+---@field DefaultYRotation number static
+---@field DefaultPositionSpeed number static
+---@field DefaultFieldofView number static
+---@field DefaultFollowDistance number
+---@field m_feildOfView number
+---@field CameraPivotLocalPositionPre Engine.Vec3
+---@field preGameXRotate number
+---@field preGameYRotate number
+---@field preGameFollowDistance number
+---@field preGameFieldOfView number
+---@field ResetView2 fun(self: CameraFollowForScenePerson)
+---@field SetAlignCameraWithCharacter fun(self: CameraFollowForScenePerson, a: boolean): boolean
+CameraFollowForScenePerson = {}
+
+---@class CameraNode : Engine.Component
+---@field GetCamera fun(self: CameraNode): Engine.Camera?
+CameraNode = {}
+
 ---@class CameraSetReplacementShaderFeature : Engine.RenderStep
 ---@field setting CameraSetReplacementShaderFeatureSettings?
 CameraSetReplacementShaderFeature = {}
 
 ---@class CameraSetReplacementShaderFeatureSettings
+
+---@class CameraSetup : Engine.Component
+---@field instance CameraSetup? static
+---@field defaultCamera Engine.Camera?
+---@field sceneCamera Engine.Camera?
+---@field uiCamera Engine.Camera?
+---@field UpdateCameraStack fun(self: CameraSetup)
+---@field AddToCameraStack fun(self: CameraSetup, a: CameraNode)
+CameraSetup = {}
+
+---@class CameraShake : Engine.Component
+---@field time number
+---@field deltaX number
+---@field deltaY number
+---@field deltaZ number
+---@field frameSpeed number
+---@field isShake boolean
+---@field isStart boolean
+---@field StartShake fun(self: CameraShake, a: number, b: number, c: number, d: number, e: number)
+---@field StopShake fun(self: CameraShake)
+---@field OnDestroy fun(self: CameraShake)
+CameraShake = {}
+
+---@class CameraTimeScaleEvent : Engine.Component
+---@field SetTimeScale fun(self: CameraTimeScaleEvent, a: number)
+CameraTimeScaleEvent = {}
+
+---@class CameraViewFrustum : Engine.Component
+---@field OcclusionHandling OcclusionHandling
+---@field OccludingLayers integer
+---@field AffectingTags string[]
+---@field EnableCharacterFading boolean
+---@field CharacterFadeOutAlpha number
+---@field CharacterFadeStartDistance number
+---@field CharacterFadeEndDistance number
+---@field FadeOutAlpha number
+---@field FadeInAlpha number
+---@field FadeOutDuration number
+---@field FadeInDuration number
+---@field CheckForOcclusion fun(self: CameraViewFrustum, a: Engine.Vec3, b: Engine.Vec3, c: Engine.Camera): number
+---@field UpdateCharacterRenderersToFade fun(self: CameraViewFrustum)
+---@field GetOcclusionHandling fun(self: CameraViewFrustum): integer
+---@field SetOcclusionHandling fun(self: CameraViewFrustum, a: integer)
+---@field SetLayerMask fun(self: CameraViewFrustum, a: integer)
+---@field GetAffectingTags fun(self: CameraViewFrustum): string[]
+---@field SetOccusionTags fun(self: CameraViewFrustum, a?: string[])
+CameraViewFrustum = {}
+
+---@class CameraZoomBlurEvent : Engine.Component
+---@field StartZoomNow fun(self: CameraZoomBlurEvent, a: string)
+CameraZoomBlurEvent = {}
 
 ---@class CenterBlurEffect : PostEffectBase
 ---@field shaderMaterial Engine.Material?
@@ -521,6 +610,8 @@ DrawGrassBenders = {}
 ---@field ApplyMode fun(self: DynamicGrass)
 DynamicGrass = {}
 
+---@class EditorFlyCamera : Engine.Component
+
 ---@class EffectBehaviourBase : Engine.Component
 
 ---@class EffectInfo : Engine.Component
@@ -574,6 +665,12 @@ EffectTRHandler = {}
 ---@field UpdateAnimation fun(self: EffectTemplateGenerator, a: number)
 EffectTemplateGenerator = {}
 
+---@class EmojiAnimation : Engine.Component
+---@field frameList Engine.Sprite[]
+---@field frameSpeed integer
+---@field pauseTime integer
+EmojiAnimation = {}
+
 ---@class EmojiAtlasTable : Engine.Asset
 ---@field infos EmojiData[]
 ---@field New fun(): EmojiAtlasTable?
@@ -588,6 +685,15 @@ EmojiAtlasTable = {}
 ---@field size number
 ---@field New fun(): EmojiData?
 EmojiData = {}
+
+---@class EmojiText : Engine.TextLabel
+---@field UnderLine boolean
+---@field onHrefClick HrefClickEvent?
+---@field onlyEmojiText string
+---@field SetOnHrefClick fun(self: EmojiText, a: function, b: Engine.SceneObject)
+EmojiText = {}
+
+---@class Empty4Raycast : Engine.Graphic
 
 ---@class Engine.AI.NavMesh
 ---@field AllAreas any constant
@@ -1066,6 +1172,49 @@ Engine.DistanceFieldLabel = {}
 ---@field Close fun(self: Engine.DropDown)
 Engine.DropDown = {}
 
+---@enum Engine.Ease
+Engine.Ease = {
+    notUsed = 0,
+    linear = 1,
+    easeInQuad = 3,
+    easeOutQuad = 2,
+    easeInOutQuad = 4,
+    easeInCubic = 5,
+    easeOutCubic = 6,
+    easeInOutCubic = 7,
+    easeInQuart = 8,
+    easeOutQuart = 9,
+    easeInOutQuart = 10,
+    easeInQuint = 11,
+    easeOutQuint = 12,
+    easeInOutQuint = 13,
+    easeInSine = 14,
+    easeOutSine = 15,
+    easeInOutSine = 16,
+    easeInExpo = 17,
+    easeOutExpo = 18,
+    easeInOutExpo = 19,
+    easeInCirc = 20,
+    easeOutCirc = 21,
+    easeInOutCirc = 22,
+    easeInBounce = 23,
+    easeOutBounce = 24,
+    easeInOutBounce = 25,
+    easeInBack = 26,
+    easeOutBack = 27,
+    easeInOutBack = 28,
+    easeInElastic = 29,
+    easeOutElastic = 30,
+    easeInOutElastic = 31,
+    easeSpring = 32,
+    easeShake = 33,
+    punch = 34,
+    once = 35,
+    clamp = 36,
+    pingPong = 37,
+    animationCurve = 38,
+}
+
 ---@class Engine.EventSystem
 ---@field selected Engine.SceneObject? static
 ---@field TopHit fun(a: Engine.Vec2): Engine.SceneObject?
@@ -1423,6 +1572,7 @@ Engine.NetworkKind = {
 
 ---@class Engine.Object
 ---@field typeName string read-only
+---@field instanceId number read-only
 ---@field Destroy fun(self: Engine.Object)
 ---@field IsAlive fun(a?: Engine.Object): boolean
 Engine.Object = {}
@@ -1926,6 +2076,7 @@ Engine.SystemInfo = {}
 ---@enum Engine.SystemLanguage
 Engine.SystemLanguage = {
     Unknown = -1,
+    Chinese = 6,
     English = 10,
     French = 14,
     German = 15,
@@ -2104,10 +2255,30 @@ Engine.Transition = {
     Tint = 1,
 }
 
+---@class Engine.Tween : Engine.Object
+---@field SetEase fun(self: Engine.Tween, a: Engine.Ease)
+---@field SetDelay fun(self: Engine.Tween, a: number)
+---@field SetRepeatCount fun(self: Engine.Tween, a: integer)
+---@field SetPingPong fun(self: Engine.Tween)
+---@field SetOnComplete fun(self: Engine.Tween, a?: function)
+Engine.Tween = {}
+
 ---@class Engine.UiComponent : Engine.Component
 ---@field rectTransform Engine.RectTransform read-only
 ---@field rootCanvas Engine.Canvas? read-only
 Engine.UiComponent = {}
+
+---@class Engine.UiMesh
+---@field triangleStream Engine.UiVertex[]
+---@field New fun(): Engine.UiMesh?
+Engine.UiMesh = {}
+
+---@class Engine.UiVertex
+---@field position Engine.Vec3
+---@field color Engine.Color32
+---@field uv0 Engine.Vec2
+---@field uv1 Engine.Vec2
+Engine.UiVertex = {}
 
 ---@class Engine.Vec2
 ---@field x number
@@ -2286,10 +2457,83 @@ EventName = {
     RequestDownloadAssetBundle = 799,
 }
 
+---@class ExtendedImage : Engine.Image
+---@field rotate boolean
+---@field m_OverrideSprite Engine.Sprite?
+---@field overrideSprite Engine.Sprite?
+---@field m_EventAlphaThreshold number
+---@field alphaTex Engine.Texture?
+---@field useETCAlpha boolean
+---@field material Engine.Material?
+---@field hasBorder boolean read-only
+---@field pixelsPerUnit number read-only
+---@field m_Sprite Engine.Sprite?
+---@field m_Type Engine.ImageType
+---@field m_PreserveAspect boolean
+---@field m_FillCenter boolean
+---@field m_FillMethod Engine.FillMethod
+---@field m_FillAmount number
+---@field m_FillClockwise boolean
+---@field m_FillOrigin integer
+---@field minWidth number read-only
+---@field preferredWidth number read-only
+---@field flexibleWidth number read-only
+---@field minHeight number read-only
+---@field preferredHeight number read-only
+---@field flexibleHeight number read-only
+---@field layoutPriority integer read-only
+---@field IsSetToRotate fun(self: ExtendedImage, a: string): boolean
+---@field SetSpritePivot fun(self: ExtendedImage)
+---@field ApplySpriteData fun(self: ExtendedImage)
+---@field IsRaycastLocationValid fun(self: ExtendedImage, a: Engine.Vec2, b?: Engine.Camera): boolean
+ExtendedImage = {}
+
+---@enum ExtendedImage.Origin180
+ExtendedImage.Origin180 = {
+    Bottom = 0,
+    Left = 1,
+    Top = 2,
+    Right = 3,
+}
+
+---@enum ExtendedImage.Origin360
+ExtendedImage.Origin360 = {
+    Bottom = 0,
+    Right = 1,
+    Top = 2,
+    Left = 3,
+}
+
+---@enum ExtendedImage.Origin90
+ExtendedImage.Origin90 = {
+    BottomLeft = 0,
+    TopLeft = 1,
+    TopRight = 2,
+    BottomRight = 3,
+}
+
+---@enum ExtendedImage.OriginHorizontal
+ExtendedImage.OriginHorizontal = {
+    Left = 0,
+    Right = 1,
+}
+
+---@enum ExtendedImage.OriginVertical
+ExtendedImage.OriginVertical = {
+    Bottom = 0,
+    Top = 1,
+}
+
 ---@class FacingRenderer : Engine.Renderer
 ---@field BakeMesh fun(self: FacingRenderer, a: Engine.Mesh, b: Engine.Camera)
 
 ---@class FilterSettings
+
+---@class FlyCam : Engine.Component
+
+---@class FollowRotation : Engine.Component
+---@field target Engine.Transform?
+FollowRotation = {}
 
 ---@class FontFile
 
@@ -2446,6 +2690,12 @@ GameURL = {}
 ---@field GetId fun(self: GetRequest): integer
 ---@field GetName fun(self: GetRequest): string
 
+---@class Gradient : Engine.VertexEffect
+---@field topColor Engine.Color32
+---@field bottomColor Engine.Color32
+---@field ModifyMesh fun(self: Gradient, a: Engine.UiMesh)
+Gradient = {}
+
 ---@class GrassBendRenderer : Engine.Component
 ---@field VECTOR_MAP_PARAM any constant
 ---@field VECTOR_UV_PARAM any constant
@@ -2547,6 +2797,13 @@ HeightFogSetting = {}
 ---@field showType ShowType
 HouseTop = {}
 
+---@class HrefClickEvent
+---@field New fun(): HrefClickEvent?
+---@field Add fun(self: HrefClickEvent, a?: function)
+---@field Remove fun(self: HrefClickEvent, a?: function)
+---@field Clear fun(self: HrefClickEvent)
+HrefClickEvent = {}
+
 ---@class HttpUtil
 ---@field connectionLimit any constant
 ---@field buffSize any constant
@@ -2575,6 +2832,26 @@ HttpUtil = {}
 ---@field FinishCb function?
 ---@field New fun(): HttpUtil.DownLoadInfo?
 HttpUtil.DownLoadInfo = {}
+
+---@class IDClassification : Engine.Component
+---@field classicID integer
+---@field SetClassicID fun(self: IDClassification, a: integer)
+IDClassification = {}
+
+---@enum InCameraRectGOCullingEnum
+InCameraRectGOCullingEnum = {
+    AlphaTransport = 1,
+    CloseDistance = 2,
+    ext1 = 3,
+    ext2 = 4,
+    ext3 = 5,
+}
+
+---@class InCameraRectGOCullingType : Engine.Component
+---@field cullingType InCameraRectGOCullingEnum
+InCameraRectGOCullingType = {}
+
+---@class InputFieldChecker : Engine.Component
 
 ---@class InstancedIndirectGrassRenderer : Engine.Component
 ---@field maxDepth integer
@@ -2612,11 +2889,35 @@ InstancedIndirectGrassRenderer = {}
 ---@field Get fun(self: Json, a: integer): Json
 ---@field ToString fun(self: Json): string
 
+---@class JsonAgent
+---@field Parse fun(a: string): JsonNode
+---@field Node fun(a: JsonNode, b: string): JsonNode?
+---@field Node fun(a: JsonNode, b: integer): JsonNode?
+---@field Value fun(a: JsonNode, b: string): string
+---@field Value fun(a: JsonNode, b: integer): string
+---@field Count fun(a?: JsonNode): integer
+---@field CreateJsonClass fun(): JsonNode
+---@field WriteJsonClass fun(a: JsonNode, b: string, c: string)
+---@field WriteJsonClass fun(a: JsonNode, b: string, c: integer)
+---@field WriteJsonClass fun(a: JsonNode, b: string, c: boolean)
+---@field JsonClassToString fun(a: JsonNode): string
+JsonAgent = {}
+
+---@class JsonNode
+---@field ToString fun(self: JsonNode): string
+
 ---@class Keyframe
 ---@field time number
 ---@field value number
 ---@field inTangent number
 ---@field outTangent number
+
+---@enum LANG_UPDATE_STATE
+LANG_UPDATE_STATE = {
+    NO_UPDATE = 0,
+    CREATE_UPDATE = 1,
+    ENABLE_UPDATE = 2,
+}
 
 ---@class Lang
 ---@field SaveLanguageKey string static
@@ -2667,6 +2968,22 @@ LightAttenuationOp = {
 ---@class LookAtCamera : Engine.Component
 ---@field LookCam fun(self: LookAtCamera)
 LookAtCamera = {}
+
+---@class LoopScrollRectController : Engine.Component
+---@field cellSize Engine.Vec2
+---@field cellOffset Engine.Vec2
+---@field padding Engine.Vec2
+---@field numberOfColumns integer
+---@field adapationType AdapationType
+---@field isInit boolean
+---@field waitFrameFlag integer
+---@field Init fun(self: LoopScrollRectController, a: Engine.SceneObject, b: integer, c?: function, d?: function, e?: function)
+---@field SetCompleteFunc fun(self: LoopScrollRectController, a?: function)
+---@field SetWaitFrameFlag fun(self: LoopScrollRectController, a: integer)
+---@field ScrollToIndex fun(self: LoopScrollRectController, a: integer, b?: integer, c?: integer, d?: integer, e?: integer, f?: integer)
+---@field refresh fun(self: LoopScrollRectController)
+---@field DestoryAllItem fun(self: LoopScrollRectController)
+LoopScrollRectController = {}
 
 ---@class LuaConst
 ---@field luaDir string static
@@ -2750,6 +3067,12 @@ LuaHmDownloader = {}
 ---@field OnUpdateSelected fun(self: LuaUIEventListener, a?: Engine.PointerEvent)
 LuaUIEventListener = {}
 
+---@class MaskBg : Engine.Component
+
+---@class MaskEx : Engine.Mask
+---@field UpdateMaskRect fun(self: MaskEx, a?: string)
+MaskEx = {}
+
 ---@class MaterialFile
 
 ---@class MoveGhostEffect : Engine.Component
@@ -2770,6 +3093,46 @@ LuaUIEventListener = {}
 ---@field UpdateSkins fun(self: MoveGhostEffect)
 ---@field ClearModelMesh fun(self: MoveGhostEffect)
 MoveGhostEffect = {}
+
+---@class MultiLangEffectImage : MultiLangImage
+MultiLangEffectImage = {}
+
+---@class MultiLangFont : MultiLangLoader
+---@field FontName string
+---@field TargetText Engine.TextLabel? read-only
+---@field LoadFontAsync fun(self: MultiLangFont)
+MultiLangFont = {}
+
+---@class MultiLangImage : MultiLangLoader
+---@field ImageName string
+---@field TargetImage Engine.Image? read-only
+---@field LoadImageAsync fun(self: MultiLangImage)
+MultiLangImage = {}
+
+---@class MultiLangLayout : Engine.Component
+---@field CurrentLanguage Engine.SystemLanguage
+---@field multiLangLayoutDatas MultiLangLayoutData[]
+---@field LuaFunctionName string
+---@field IsWriteByLua boolean
+---@field Write fun(self: MultiLangLayout, a: string)
+---@field TestWrite fun(self: MultiLangLayout)
+---@field StringToVector fun(self: MultiLangLayout, a: string, b: boolean): Engine.Vec3
+MultiLangLayout = {}
+
+---@class MultiLangLayoutData
+---@field Lang Engine.SystemLanguage
+---@field UIDatas UIData[]
+MultiLangLayoutData = {}
+
+---@class MultiLangLoader : Engine.Component
+---@field LuaFunctionName string
+---@field args string
+MultiLangLoader = {}
+
+---@class MultiLangObject : MultiLangLoader
+---@field Name string
+---@field Put2Lua fun(self: MultiLangObject)
+MultiLangObject = {}
 
 ---@class NEManager : Engine.Component
 ---@field target Engine.SceneObject?
@@ -2899,11 +3262,55 @@ NcSpriteAnimation = {}
 ---@class NcUvAnimation : NcEffectAniBehaviour
 NcUvAnimation = {}
 
+---@class NewCameraFollow : OrbitCamera
+---@field DefaultFollowDistance number static
+---@field DefaultFieldofView number static
+---@field DefaultXRotation number static
+---@field DefaultYRotation number static
+---@field DefaultPositionSpeed number static
+---@field AlignTimeOffset number
+---@field curAlignOffset number
+---@field AlignOpenDistance number
+---@field SetAlignTimeOffet fun(self: NewCameraFollow, a: number)
+---@field SetAlignOpenDis fun(self: NewCameraFollow, a: number)
+NewCameraFollow = {}
+
+---@class NodeData
+
 ---@class ObjectEffectManager : Engine.Component
 ---@field effectGosArr Engine.SceneObject[]
 ---@field SearchEffectObjs fun(self: ObjectEffectManager)
 ---@field SetEffectActive fun(self: ObjectEffectManager, a: boolean)
 ObjectEffectManager = {}
+
+---@enum OcclusionHandling
+OcclusionHandling = {
+    DoNothing = 0,
+    Terrian = 1,
+}
+
+---@class OrbitCamera : TargetCamera
+---@field CameraPivotLocalPosition Engine.Vec3
+---@field isResetForward boolean
+---@field LockMouseX boolean
+---@field LockMouseY boolean
+---@field ConstrainMouseX boolean
+---@field mouseYConstrained boolean
+---@field AlignCameraWhenMoving boolean
+---@field MouseSmoothTime number
+---@field AlignCameraSmoothTime number
+---@field DistanceSmoothTime number
+---@field MouseXSensitivity number
+---@field MouseYSensitivity number
+---@field _mouseX number
+---@field _mouseY number
+---@field _desiredMouseY number
+---@field _mouseXSmooth number
+---@field _mouseYSmooth number
+---@field _distanceSmooth number
+---@field ResetView fun(self: OrbitCamera)
+---@field SetAlignCameraWhenMoving fun(self: OrbitCamera, a: boolean)
+---@field GetCameraViewFrustum fun(self: OrbitCamera): CameraViewFrustum?
 
 ---@class OutLineRenderFeature : Engine.RenderStep
 ---@field settings OutLineRenderFeatureSettings?
@@ -2911,10 +3318,20 @@ OutLineRenderFeature = {}
 
 ---@class OutLineRenderFeatureSettings
 
+---@class Outline8 : Engine.ShadowEffect
+---@field ModifyMesh fun(self: Outline8, a: Engine.UiMesh)
+Outline8 = {}
+
+---@class OutlineBold : Engine.ShadowEffect
+
 ---@class OverrideMotionMove : Engine.Component
 OverrideMotionMove = {}
 
 ---@class PadcontrolPlayer : Engine.Component
+
+---@class Page : Engine.UiComponent
+---@field IsOn boolean
+Page = {}
 
 ---@class ParticleBurst
 ---@field time number
@@ -3142,6 +3559,11 @@ PlanarReflections = {}
 ---@field GetComPCEntryServerID fun(self: PlatformSdkManager, a: string): string
 PlatformSdkManager = {}
 
+---@class PolygonImage : Engine.Image
+---@field Polygon Engine.PolygonCollider2D? read-only
+---@field IsRaycastLocationValid fun(self: PolygonImage, a: Engine.Vec2, b?: Engine.Camera): boolean
+PolygonImage = {}
+
 ---@class PostEffectBase : Engine.Component
 ---@field shader Engine.Shader?
 ---@field DownSampleNum number
@@ -3151,6 +3573,11 @@ PlatformSdkManager = {}
 ---@field NotSupport fun(self: PostEffectBase)
 ---@field Destory fun(self: PostEffectBase)
 PostEffectBase = {}
+
+---@class ProfilerAgent : Engine.Component
+---@field GetProfiler fun(self: ProfilerAgent, a: string): string
+---@field GetAllProfiler fun(self: ProfilerAgent): string
+ProfilerAgent = {}
 
 ---@class QuadTree
 
@@ -3164,12 +3591,16 @@ PostEffectBase = {}
 ---@field UpdateSceneNodes fun(self: QuadTreeSceneManager, a: Engine.Vec3, b: Engine.Rect)
 QuadTreeSceneManager = {}
 
+---@class QuickSelectUI : Engine.Component
+
 ---@class ReStartLuaTool : Engine.Component
 
 ---@class Recompression : Engine.AsyncOperation
 ---@field inputPath string read-only
 ---@field success boolean read-only
 ---@field result string read-only
+
+---@class RelevanceAssetsScript : Engine.Component
 
 ---@class RenderMaskFeature : Engine.RenderStep
 ---@field Setting RenderMaskFeatureSettings?
@@ -3230,6 +3661,12 @@ ResolutionMulltiplier = {
 
 ---@class SM_UVScroller : Engine.Component
 SM_UVScroller = {}
+
+---@class ScaleAdapter : Engine.UiComponent
+---@field width number
+---@field height number
+---@field rectTransform Engine.RectTransform?
+ScaleAdapter = {}
 
 ---@class SceneAsset : Engine.Asset
 
@@ -3325,10 +3762,197 @@ SceneNode = {}
 ---@field GetCurrentLOD fun(a: number[], b: integer, c: number): integer
 SceneVolumeLOD = {}
 
+---@class ScreenCaptrueNow : Engine.Component
+---@field Instance ScreenCaptrueNow? static read-only
+---@field CaptureScreenNow fun(self: ScreenCaptrueNow, a: string)
+---@field GetCaptureScreenRex2D fun(self: ScreenCaptrueNow): Engine.Texture?
+---@field DestroyRex2D fun(self: ScreenCaptrueNow)
+ScreenCaptrueNow = {}
+
 ---@class ScriptEvent
 ---@field Add fun(self: ScriptEvent, a?: function)
 ---@field Remove fun(self: ScriptEvent, a?: function)
 ---@field Clear fun(self: ScriptEvent)
+
+---@class ScriptUtils
+---@field UICamera Engine.Camera? static
+---@field MainCamera Engine.Camera? static
+---@field changeCameraRotate Engine.Vec3 static
+---@field isChangeCameraRotate boolean static
+---@field Init fun()
+---@field GetAssetMD5 fun(a: string): string
+---@field ChangeAssetPath fun(a: string): string?
+---@field GetStreamingAssetObfuName fun(a: string): string?
+---@field FileExists fun(a: string): boolean
+---@field ReadFileText fun(a: string): string
+---@field ReadFileTextByResources fun(a: string): string
+---@field WriteFileText fun(a: string, b: string)
+---@field FileWriteBytes fun(a: string, b?: string): boolean
+---@field MoveFile fun(a: string, b: string)
+---@field DeleteFile fun(a: string)
+---@field DeleteDirectory fun(a: string)
+---@field UpdateAssetInfos fun(a: string, b: boolean, c: string, d: string)
+---@field SetLocalAssetInfos fun()
+---@field WriteAssetInfoImmediately fun(a: boolean)
+---@field SetWriteAssetInfoSizeLimit fun(a: number)
+---@field SetWriteAssetInfoCount fun(a: integer)
+---@field ReadFile fun(a: string, b?: function)
+---@field ReadPackFile fun(a: string, b?: function)
+---@field ClearServerAssetInfoFile fun()
+---@field GetPackInfo fun(): string?
+---@field GetVersionCode fun(): string
+---@field GetCdnUrl fun(): string
+---@field GetLuaABListSize fun(): integer
+---@field AddLuaAssetBundle fun(a: string, b?: Engine.Bundle)
+---@field AddCanUnloadLuaAssetBundleList fun(a: string[])
+---@field EncryptStr fun(a: string, b: string): string?
+---@field DecryptStr fun(a: string, b: string): string?
+---@field Base64Decode fun(a: string, b: string): string
+---@field BytesToStr fun(a: string): string
+---@field StrToBytes fun(a: string): string
+---@field SetClipboard fun(a: string)
+---@field GetClipboard fun(): string
+---@field TestBigNumber fun(a: string): integer
+---@field GetWebRequestObj fun(a: string, b: string, c?: string): Engine.WebRequest?
+---@field GetWWWObj fun(a: string, b: string, c?: string): Engine.SimpleDownload?
+---@field SendAFCommonInfo fun(a: string, b?: table<string, string>)
+---@field SetLogEnable fun(a: boolean)
+---@field SetPlayerMaxLevelToPrefs fun(a: integer)
+---@field SetActiveFPSMemoryCounter fun(a: boolean)
+---@field GetSystemHeapSize fun(): number
+---@field GetLuaMemorySize fun(): integer
+---@field GetPoolListCount fun(): integer
+---@field GetBackMapListCount fun(): integer
+---@field GetPoolListNullObjCount fun(): integer
+---@field GetObjectListCount fun(): integer
+---@field SetLocalPosition fun(a: Engine.Transform, b: number, c: number, d: number, e: integer)
+---@field SetPosition fun(a: Engine.Transform, b: number, c: number, d: number)
+---@field SetLocalScale fun(a: Engine.Transform, b: number, c: number, d: number)
+---@field SetLocalRotation fun(a: Engine.Transform, b: number, c: number, d: number)
+---@field SetRotation fun(a: Engine.Transform, b: number, c: number, d: number)
+---@field GetPosition fun(a?: Engine.Transform): number, number, number
+---@field GetLocalPosition fun(a?: Engine.Transform): number, number, number
+---@field GetEulerAngles fun(a?: Engine.Transform): number, number, number
+---@field GetObjTransformForward fun(a?: Engine.Transform): number, number, number
+---@field GetLocalRotation fun(a?: Engine.Transform): number, number, number, number
+---@field GetRotation fun(a?: Engine.Transform): number, number, number, number
+---@field SetLocalRotationQuatern fun(a: Engine.Transform, b: number, c: number, d: number, e: number)
+---@field SetRotationQuatern fun(a: Engine.Transform, b: number, c: number, d: number, e: number)
+---@field LookAt fun(a: Engine.Transform, b: number, c: number, d: number)
+---@field GetTransformVector fun(a: Engine.Transform, b: number, c: number, d: number): number, number, number
+---@field RotationWithPoint fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g: number, h: number)
+---@field RotationWithPointByXYZ fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g: number, h: number)
+---@field NavMeshAgentMoveByRelative fun(a: Engine.AI.NavMeshAgent, b: number, c: number, d: number)
+---@field WorldToViewportPoint fun(a: Engine.Camera, b: number, c: number, d: number): number, number, number
+---@field ViewportToWorldPoint fun(a: Engine.Camera, b: number, c: number, d: number): number, number, number
+---@field NewMatrix4x4 fun(a: number[]): Engine.Mat4
+---@field FindTr fun(a: Engine.SceneObject, b: string): Engine.Transform?
+---@field FindGo fun(a: Engine.SceneObject, b: string): Engine.SceneObject?
+---@field GetChild fun(a: Engine.SceneObject, b: string, c?: any): any
+---@field SetActive fun(a: Engine.Transform, b: boolean)
+---@field SetPop fun(a: Engine.SceneObject)
+---@field SetSiblingIndex fun(a: Engine.SceneObject, b: integer)
+---@field SetObjSibling fun(a: Engine.SceneObject, b: integer)
+---@field GetSiblingIndex fun(a?: Engine.SceneObject): integer
+---@field CloneObjWithCanvas fun(a: Engine.SceneObject): Engine.SceneObject?
+---@field GetBehaviourByComponentName fun(a: Engine.SceneObject, b: string): Engine.Component?
+---@field GetOrAddComponent fun(a: Engine.SceneObject, b: class): Engine.Component?
+---@field SetSizeDelta fun(a: Engine.RectTransform, b: number, c: number, d: integer)
+---@field SetAnchorPosition fun(a: Engine.SceneObject, b: number, c: number, d: integer)
+---@field SetRectTrSize fun(a: Engine.SceneObject, b: number, c: number)
+---@field SetRectTrAnchor fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number)
+---@field SetRectTransfromPivot fun(a: Engine.SceneObject, b: number, c: number)
+---@field GetRectTrSize fun(a: Engine.SceneObject): number, number
+---@field SetAnchoredPos fun(a: Engine.SceneObject, b: integer, c: integer)
+---@field SetAnchoredPosByFlag fun(a: Engine.SceneObject, b: integer, c: integer, d: integer)
+---@field AddAnchorPositionX fun(a: Engine.SceneObject, b: number)
+---@field GetAnchoredPos fun(a: Engine.SceneObject): Engine.Vec2
+---@field SetPos fun(a: Engine.SceneObject, b: integer, c: integer)
+---@field SetRectTrOffset fun(a: Engine.SceneObject, b: integer, c: integer, d: integer, e: integer)
+---@field GetWorldCornerToString fun(a: Engine.RectTransform): string
+---@field GetRectTrPreferredSizeImmediate fun(a: Engine.RectTransform): string
+---@field ForceRebuildLayoutImmediate fun(a: Engine.RectTransform)
+---@field UpdateContentFitter fun(a: Engine.SceneObject)
+---@field SetLayoutGroupPadding fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number)
+---@field SetLayoutGroupChildAlignment fun(a: Engine.SceneObject, b: Engine.Alignment)
+---@field SetTextAlignment fun(a: Engine.TextLabel, b: Engine.Alignment)
+---@field SetTextHorAndVerOverflow fun(a: Engine.TextLabel, b: Engine.HorizontalOverflow, c: Engine.VerticalOverflow)
+---@field ScrollVerticalNormalizedPosition fun(a: Engine.ScrollArea, b: number)
+---@field ScrollHorizontalNormalizedPosition fun(a: Engine.ScrollArea, b: number)
+---@field GetScrollVerticalNormalizedPosition fun(a: Engine.ScrollArea): number
+---@field SetScrollViewState fun(a: Engine.SceneObject, b: boolean)
+---@field AddButtonListener fun(a: Engine.Button, b?: function)
+---@field AddOnClickListener fun(a: Engine.SceneObject, b?: function)
+---@field RemoveButtonListener fun(a: Engine.Button)
+---@field RemoveOnClickListener fun(a: Engine.SceneObject)
+---@field SetDropDownValueChange fun(a: Engine.DropDown, b?: function)
+---@field AddSliderValueChange fun(a: Engine.Slider, b?: function)
+---@field AddScrollRectValueChange fun(a: Engine.ScrollArea, b?: function)
+---@field AddInputFieldValueChange fun(a: Engine.InputField, b?: function)
+---@field AddInputFieldValueChangeEnd fun(a: Engine.InputField, b?: function)
+---@field SetDropDownOptions fun(a: Engine.DropDown, b: string)
+---@field SetImageGray fun(a: Engine.Image, b: boolean)
+---@field SetObjectGray fun(a: Engine.SceneObject, b: boolean)
+---@field SetImageColor fun(a: Engine.Image, b: number, c: number, d: number, e: number)
+---@field SetRawImageColor fun(a: Engine.RawImage, b: number, c: number, d: number, e: number)
+---@field SetImageAlph fun(a: Engine.Image, b: number)
+---@field SetOutLineColor fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number)
+---@field SetOutLine fun(a: Engine.SceneObject, b: boolean)
+---@field SetTextShadow fun(a: Engine.SceneObject, b: boolean)
+---@field SetTextGriadient fun(a: Engine.SceneObject, b: boolean)
+---@field FollowTargetByUI fun(a: Engine.Transform, b: Engine.Transform, c: number, d: number, e: number)
+---@field ObjFollowMouse fun(a: Engine.RectTransform, b: Engine.RectTransform, c: Engine.PointerEvent)
+---@field GetInputMousePosition fun(): number, number, number
+---@field GetScreenLocalPointToXYZ fun(a: Engine.SceneObject, b: number, c: number, d: number): number, number
+---@field GetScreenLocalPoint fun(a: Engine.SceneObject, b: Engine.Vec2): Engine.Vec2
+---@field CheckGUIRaycastObjectsCount fun(a: integer): boolean
+---@field CheckGuiRaycastObjects fun(): boolean
+---@field CheckClickObjChild fun(a: Engine.SceneObject): boolean
+---@field CheckClickObjChild2 fun(a: number, b: number): string
+---@field CheckRaycastAndChild fun(a: integer): boolean, Engine.SceneObject?
+---@field RectangleContainsScreenPoint fun(a: Engine.SceneObject[]): boolean
+---@field RectangleContainsScreenPoint2 fun(a: Engine.SceneObject, b: number, c: number, d: number): boolean
+---@field GetRaycastHitArray fun(a: integer): Engine.RaycastHit[]
+---@field GetDepthOfFieldComponent fun(a: Engine.SceneObject): Engine.DepthOfField?
+---@field SetVolumeComponentActive fun(a: Engine.VolumeOverride, b: boolean)
+---@field SetCameraGrabScreen fun(a: Engine.Camera, b: boolean)
+---@field GetRendererFeature fun(a: Engine.PipelineRenderer, b: string): Engine.RenderStep?
+---@field GetUIBackBlurFeature fun(a: Engine.PipelineRenderer, b: string): UIBackBlurFeature?
+---@field GetZoomBlurRenderFeature fun(a: Engine.PipelineRenderer, b: string): ZoomBlurRenderFeature?
+---@field ChangeDistortionMat fun(a: Engine.PipelineRenderer, b?: Engine.Material)
+---@field ChangeDistortionMatIsFull fun(a: Engine.PipelineRenderer, b: boolean)
+---@field ChangeVolumetricLightScatteringMaxSamples fun(a: Engine.PipelineRenderer, b: integer)
+---@field ChangeTransparentReceiveShadowState fun(a: boolean)
+---@field ChangeSceneVolumeLODInstanceLev fun(a: Engine.SceneObject, b: number)
+---@field SetEffectLayer fun(a: Engine.SceneObject, b: integer)
+---@field AddScreenPostProcessingComponent fun(a: Engine.Camera, b: string)
+---@field ShowWaterWaveEffect fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g: number, h: number)
+---@field StartRadialBlurEffect fun(a: Engine.SceneObject, b: number, c: number, d: number)
+---@field StartColorAdjustEffect fun(a: Engine.SceneObject, b: Engine.Color, c: integer, d: number, e: number, f: number)
+---@field EndWaterWaveEffect fun(a: Engine.SceneObject)
+---@field EndRadialBlurEffect fun(a: Engine.SceneObject)
+---@field EndColorAdjustEffect fun(a: Engine.SceneObject)
+---@field SetMaterialVector fun(a: Engine.Material, b: string, c: number, d: number, e: number, f: number)
+---@field SetMatFloatArray fun(a: Engine.Material, b: number[])
+---@field SetMatColorArray fun(a: Engine.Material, b: Engine.Color[])
+---@field SetShadowCastMode fun(a: Engine.Renderer, b: Engine.ShadowCasting)
+---@field SetUIShadow fun(a: Engine.SceneObject, b: number, c: number)
+---@field ChangeModelAlphaByTime fun(a: boolean, b: Engine.SceneObject, c: number)
+---@field ShareSkeletonInstanceWithName fun(a: Engine.SkinnedMeshRenderer, b: Engine.SceneObject, c: string)
+---@field ReleaseHairBones fun(a: Engine.SkinnedMeshRenderer)
+---@field GetClip fun(a: Engine.Animator, b: string): Engine.AnimationClip?
+---@field SetAnimatorCullingModel fun(a: Engine.Animator, b: integer)
+---@field SetAnimationClicp fun(a: Engine.ClipPlayer, b: Engine.AnimationClip)
+---@field ChangeSceneComplete fun()
+---@field SetFog fun(a: boolean)
+---@field SceneObjCombine fun(a: Engine.SceneObject)
+---@field AddOffMeshLink fun(a: Engine.Vec3, b: Engine.Vec3, c: string): Engine.SceneObject?
+---@field SetRawImageTex fun(a: Engine.RawImage, b: Engine.Camera)
+---@field SetLoadingPriority fun(a: integer)
+---@field SetChangeCameraRotate fun(a: Engine.Vec3)
+---@field SetChangeCameraRotate fun(a: number, b: number, c: number)
+---@field GetChangeCameraRotate fun(): Engine.Vec3
+ScriptUtils = {}
 
 ---@class ScriptableRendererExtension
 ---@field GetRendererFeature fun(a: Engine.PipelineRenderer, b: string): Engine.RenderStep?
@@ -3340,6 +3964,19 @@ SeekOrigin = {
     Current = 1,
     End = 2,
 }
+
+---@class SerializableKeyValuePair
+
+---@class SetCameraLuaParameter : Engine.Component
+---@field m_followMaxDistance number
+---@field curFollowDistance number
+---@field m_XRotate number
+---@field m_YRotate number
+---@field SetLuaParameterFunction fun(self: SetCameraLuaParameter, a?: function)
+---@field SetCurFollowDistance fun(self: SetCameraLuaParameter, a: number)
+---@field SetCurFollowRotate fun(self: SetCameraLuaParameter, a: number, b: number)
+---@field SetMaxFollowDistance fun(self: SetCameraLuaParameter, a: number)
+SetCameraLuaParameter = {}
 
 ---@class ShadowProjector : Engine.Component
 ---@field MainCamera Engine.Camera?
@@ -3369,6 +4006,8 @@ ShowType = {
     Transparent = 0,
     Occlusion = 1,
 }
+
+---@class SimpleFollowCamera : Engine.Component
 
 ---@class SkyDemo : Engine.Component
 ---@field rainOn boolean static
@@ -3478,6 +4117,86 @@ StringEncrypt = {}
 ---@field sun Engine.Light?
 SunSkybox = {}
 
+---@class SyncEditorSceneCamera : Engine.Component
+
+---@class SystemAgent
+---@field UserMd5 fun(a: string): string
+---@field screenResolution fun(): integer, integer
+---@field SetParent fun(a?: Engine.SceneObject, b?: Engine.SceneObject, c?: boolean)
+---@field GCCollect fun()
+---@field SearchHierarchyForTransform fun(a: Engine.Transform, b: string): Engine.Transform?
+---@field SearchHierarchyForTransform fun(a: Engine.SceneObject, b: string): Engine.Transform?
+---@field setEnableColor fun(a: Engine.SceneObject, b: boolean, c?: boolean)
+---@field setEnableColor fun(a: Engine.Component, b: boolean, c?: boolean)
+---@field HasChild fun(a: Engine.SceneObject, b: string): boolean
+---@field GetWindwosOsVersion fun(): string
+---@field OpenFile fun(a: string)
+SystemAgent = {}
+
+---@class Tab : ToggleExt
+---@field page Page?
+---@field tag string
+---@field tabGroup TabGroup?
+---@field AddTabClickEvent fun(self: Tab, a?: function)
+---@field RemoveTabClickEvent fun(self: Tab, a?: function)
+Tab = {}
+
+---@class TabGroup : Engine.ToggleGroup
+---@field curTab Tab?
+---@field m_Tabs Tab[]
+---@field defaultIndex integer
+---@field RegisterTab fun(self: TabGroup, a: Tab, b?: boolean)
+---@field UnregisterTab fun(self: TabGroup, a: Tab, b?: boolean)
+---@field addTabBtn fun(self: TabGroup, a: Tab)
+---@field AddSingleTabClickEvent fun(self: TabGroup, a?: Tab, b?: function)
+---@field RemoveSingleTabClickEvent fun(self: TabGroup, a?: Tab, b?: function)
+---@field AddTabsClickEvent fun(self: TabGroup, a?: function)
+---@field RemoveTabsClickEvent fun(self: TabGroup, a?: function)
+---@field addEvent fun(self: TabGroup, a?: function)
+---@field TurnTabOn fun(self: TabGroup, a?: Tab, b?: function)
+---@field TurnTabOn fun(self: TabGroup, a: string, b?: function)
+---@field SetTabTag fun(self: TabGroup, a: string, b: Tab)
+---@field setIndex fun(self: TabGroup, a: integer)
+---@field getIndex fun(self: TabGroup): integer
+---@field getBtnLen fun(self: TabGroup): integer
+---@field SetAllOff fun(self: TabGroup)
+---@field SetEnable fun(self: TabGroup, a: integer, b: boolean)
+---@field SetTabEnable fun(self: TabGroup, a: integer, b: boolean)
+TabGroup = {}
+
+---@class TargetCamera : Engine.Component
+---@field CanUpdate boolean
+---@field TargetTransform Engine.Transform?
+---@field camera Engine.Camera?
+---@field lockCameraPosition boolean
+---@field lastX number
+---@field m_followDistance number
+---@field m_XRotate number
+---@field m_YRotate number
+---@field isOpenFreeRotate boolean
+---@field minChangeRotateX number
+---@field maxChangeRotateX number
+---@field minChangeRotateY number
+---@field maxChangeRotateY number
+---@field CanUpdateField boolean
+---@field m_followfieldSpeed number
+---@field m_followMinDistance number
+---@field m_followMaxDistance number
+---@field m_followHeight number
+---@field UpdateModel integer
+---@field m_followUpdateSpeed number
+---@field m_followUpdateRotate number
+---@field isChangeRotateing boolean
+---@field m_lookPos Engine.Vec3
+---@field dis number
+---@field m_followPositionSpeed number
+---@field m_targetCameraRotation Engine.Quat
+---@field m_followRotationSpeed number
+---@field check number
+---@field UpdateCameraImmediately fun(self: TargetCamera)
+---@field UpdateCameraRotate fun(self: TargetCamera, a: number, b: number)
+---@field MouseControl fun(self: TargetCamera)
+
 ---@class TemplateLightmapData : Engine.Component
 ---@field LoadLightmap fun(self: TemplateLightmapData)
 ---@field SaveLightmap fun(self: TemplateLightmapData)
@@ -3502,6 +4221,11 @@ TexQuality = {
     Middle = 1,
     Low = 2,
 }
+
+---@class TextAlignLayout : Engine.TextLabel
+TextAlignLayout = {}
+
+---@class TextSpacing : Engine.VertexEffect
 
 ---@class TextureSettings
 
@@ -3543,6 +4267,10 @@ ThunderManager = {}
 ---@class TimeScaleCtrl : SlowMotion
 TimeScaleCtrl = {}
 
+---@class ToggleExt : Engine.Toggle
+---@field targetGo Engine.SceneObject?
+ToggleExt = {}
+
 ---@class ToggleValueRelay : Engine.Component
 ---@field luaCallBack function?
 ---@field SetLuaFunc fun(self: ToggleValueRelay, a?: function)
@@ -3566,6 +4294,166 @@ ToonRimLight = {}
 
 ---@class Track
 
+---@class TweenAgent
+---@field move fun(a: Engine.SceneObject, b: Engine.Vec3, c: number)
+---@field move fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number)
+---@field moveRect fun(a: Engine.SceneObject, b: Engine.Vec3, c: number, d: Engine.Ease)
+---@field moveRect fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: Engine.Ease)
+---@field moveLocal fun(a: Engine.SceneObject, b: Engine.Vec3, c: number, d?: function, e?: function)
+---@field moveLocal fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f?: function, g?: function)
+---@field moveLocalEaseDelay fun(a: Engine.SceneObject, b: Engine.Vec3, c: number, d: function, e: function, f: Engine.Ease, g: number)
+---@field moveLocalEaseDelay fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: function, g: function, h: Engine.Ease, i: number)
+---@field scale fun(a: Engine.SceneObject, b: Engine.Vec3, c: number, d?: function, e?: function, f?: boolean)
+---@field scale fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f?: function, g?: function, h?: boolean)
+---@field scaleEaseDelay fun(a: Engine.SceneObject, b: Engine.Vec3, c: number, d: function, e: function, f: boolean, g: Engine.Ease, h: number)
+---@field scaleEaseDelay fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: function, g: function, h: boolean, i: Engine.Ease, j: number)
+---@field color fun(a: Engine.SceneObject, b: Engine.Color, c: number, d?: function, e?: function)
+---@field color fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g?: function, h?: function)
+---@field colorText fun(a: Engine.RectTransform, b: Engine.Color, c: number, d?: function, e?: function)
+---@field colorText fun(a: Engine.RectTransform, b: number, c: number, d: number, e: number, f: number, g?: function, h?: function)
+---@field value fun(a: Engine.SceneObject, b: number, c: number, d: number, e?: function, f?: function)
+---@field value fun(a: Engine.SceneObject, b: Engine.Vec3, c: Engine.Vec3, d: number, e?: function, f?: function)
+---@field value fun(a: Engine.SceneObject, b: Engine.Color, c: Engine.Color, d: number, e?: function, f?: function)
+---@field value fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g: number, h: number, i?: function, j?: function)
+---@field value fun(a: Engine.SceneObject, b: number, c: number, d: number, e: number, f: number, g: number, h: number, i: number, j: number, k?: function, l?: function)
+---@field valueEaseDelay fun(a: Engine.SceneObject, b: number, c: number, d: number, e: function, f: function, g: Engine.Ease, h: number)
+---@field moveZ fun(a: Engine.SceneObject, b: number, c: number, d?: function, e?: function)
+---@field moveLocalX fun(a: Engine.SceneObject, b: number, c: number, d?: function, e?: function)
+---@field moveLocalY fun(a: Engine.SceneObject, b: number, c: number, d?: function, e?: function)
+---@field moveLocalZ fun(a: Engine.SceneObject, b: number, c: number, d?: function, e?: function)
+---@field rotateZ fun(a: Engine.SceneObject, b: number, c: number, d?: function, e?: function, f?: boolean)
+---@field fade fun(a: Engine.SceneObject, b: number, c: number, d: number, e?: function, f?: function)
+---@field cancel fun(a: Engine.SceneObject)
+---@field ChangeTweenAlphaPowerParam fun(a: number)
+TweenAgent = {}
+
+---@enum TweenAlphaMode
+TweenAlphaMode = {
+    alpha_RectTransform = 0,
+    alpha_Object = 1,
+    alphaVertex_Object = 2,
+    alphaCanvas_CanvasGroup = 3,
+    alphaText_RectTransform = 4,
+}
+
+---@enum TweenAxisMode
+TweenAxisMode = {
+    X = 0,
+    Y = 1,
+    Z = 2,
+    XYZ = 3,
+}
+
+---@enum TweenClipMode
+TweenClipMode = {
+    horizontal_X = 0,
+    vertical_Y = 1,
+    horizontal_towSide_Z = 2,
+    vertical_towSide_W = 3,
+}
+
+---@enum TweenColorMode
+TweenColorMode = {
+    color_Object = 0,
+    color_RectTransform = 1,
+    colorText_RectTransform = 2,
+}
+
+---@enum TweenCoordMode
+TweenCoordMode = {
+    World = 0,
+    Local = 1,
+    WorldAppend = 2,
+    LocalAppend = 3,
+    LocalFromTo = 4,
+    WorldFromTo = 5,
+}
+
+---@class TweenItem
+---@field initPos Engine.Vec3
+---@field initRotation Engine.Quat
+---@field initScale Engine.Vec3
+---@field _nGroup integer
+---@field _target Engine.SceneObject?
+---@field _animType Engine.Ease
+---@field _fTime number
+---@field _fDelay number
+---@field _fInterval number
+---@field _bMoveOnTweening boolean
+---@field _tweenKind TweenKind
+---@field _vtMode TweenAxisMode
+---@field _vtFromValue Engine.Vec3
+---@field _vtValue Engine.Vec3
+---@field _clrFromValue Engine.Color
+---@field _clrValue Engine.Color
+---@field _fFromValue number
+---@field _fValue number
+---@field _mode_move TweenCoordMode
+---@field _mode_alpha TweenAlphaMode
+---@field _mode_scale TweenScaleMode
+---@field _mode_rotate TweenRotateMode
+---@field _mode_color TweenColorMode
+---@field _mode_Clip TweenClipMode
+---@field _loopKind TweenLoopType
+---@field _tweenHandle Engine.Tween?
+---@field New fun(): TweenItem?
+TweenItem = {}
+
+---@enum TweenKind
+TweenKind = {
+    Move = 0,
+    Alpha = 1,
+    Scale = 2,
+    Rotate = 3,
+    Color = 4,
+    Clip = 5,
+}
+
+---@enum TweenLoopType
+TweenLoopType = {
+    Not = 0,
+    Repeat = 1,
+    PingPong = 2,
+}
+
+---@class TweenPlayer : Engine.Component
+---@field _lstItems TweenItem[]
+---@field _OnComplete ScriptEvent read-only
+---@field _OnStart ScriptEvent read-only
+---@field Get fun(a: Engine.SceneObject): TweenPlayer?
+---@field AddTweenItem fun(self: TweenPlayer, a?: TweenItem)
+---@field GetCount fun(self: TweenPlayer): integer
+---@field ClearTweenList fun(self: TweenPlayer)
+---@field RunTween fun(self: TweenPlayer, a: integer): TweenRunInfo?
+---@field RunAllTween fun(self: TweenPlayer)
+---@field RunGroup fun(self: TweenPlayer, a: integer)
+---@field DelayRunAllTween fun(self: TweenPlayer)
+---@field UseRotate fun(self: TweenPlayer, a: TweenItem): Engine.Tween?
+---@field IsTweening fun(self: TweenPlayer): boolean
+---@field IsTweening fun(self: TweenPlayer, a: integer): boolean
+---@field IsGroupTweening fun(self: TweenPlayer, a: integer): boolean
+---@field CancelAllTween fun(self: TweenPlayer, a?: boolean)
+TweenPlayer = {}
+
+---@enum TweenRotateMode
+TweenRotateMode = {
+    rotate_RectTransform = 0,
+    rotate_Object = 1,
+    rotateLocal_Object = 2,
+}
+
+---@class TweenRunInfo
+---@field _tweenHandle Engine.Tween?
+---@field item TweenItem?
+---@field totalTime number
+TweenRunInfo = {}
+
+---@enum TweenScaleMode
+TweenScaleMode = {
+    scale_RectTransform = 0,
+    scale_Object = 1,
+}
+
 ---@class UIBackBlurFeature : Engine.RenderStep
 ---@field settings UIBackBlurFeatureSettings?
 UIBackBlurFeature = {}
@@ -3575,8 +4463,83 @@ UIBackBlurFeature = {}
 ---@field blitMaterial Engine.Material?
 ---@field blurMaterial Engine.Material?
 
+---@class UICanvasScaleAdapt : ScaleAdapter
+---@field ScalerType UICanvasScaleAdapt.Type
+---@field canvasScale Engine.ScreenScaler?
+UICanvasScaleAdapt = {}
+
+---@enum UICanvasScaleAdapt.Type
+UICanvasScaleAdapt.Type = {
+    Width = 1,
+    Height = 2,
+    WidthOrHeight = 3,
+}
+
+---@class UIChildObjects : Engine.Component
+
+---@class UIData
+---@field rectTransform Engine.RectTransform?
+---@field Records UIRecord
+---@field image Engine.Image?
+---@field text Engine.TextLabel?
+---@field rawImage Engine.RawImage?
+UIData = {}
+
+---@class UIImageData
+
+---@class UIImageManager : Engine.Component
+
+---@class UIImageScaleAdapt : ScaleAdapter
+
+---@class UILang : Engine.Component
+---@field isUpdate boolean
+---@field updateState LANG_UPDATE_STATE
+---@field text Engine.TextLabel?
+---@field tmp Engine.DistanceFieldLabel?
+---@field key integer
+---@field UpdateLang fun(self: UILang)
+UILang = {}
+
+---@class UIModelRTTool : Engine.Component
+---@field PlayAlphaTween fun(self: UIModelRTTool)
+UIModelRTTool = {}
+
+---@class UIModelRoot : Engine.Component
+---@field Offset Engine.Vec3
+---@field offsetScale number
+---@field angle Engine.Vec3
+---@field UpdateContent fun(self: UIModelRoot)
+UIModelRoot = {}
+
 ---@class UIParticle : Engine.Component
 UIParticle = {}
+
+---@class UIRecord
+---@field Data table<string, string>
+UIRecord = {}
+
+---@class UIRectScaleAdapt : ScaleAdapter
+
+---@class UITabBar : Engine.ToggleGroup
+---@field btnlist Engine.Toggle[]
+---@field index integer
+---@field addTabBtn fun(self: UITabBar, a: Engine.Toggle)
+---@field addEvent fun(self: UITabBar, a?: function)
+---@field setIndex fun(self: UITabBar, a: integer)
+---@field getIndex fun(self: UITabBar): integer
+---@field getBtnLen fun(self: UITabBar): integer
+---@field SetEnable fun(self: UITabBar, a: integer, b: boolean)
+UITabBar = {}
+
+---@class UITemplate : Engine.Component
+
+---@class UITitle : Engine.Component
+
+---@class UIUpdateLang : Engine.Component
+---@field langList UILang[]
+---@field key integer
+---@field UpdateLang fun(self: UIUpdateLang)
+UIUpdateLang = {}
 
 ---@class UiBridge : Engine.Component
 ---@field TextComponent Engine.TextLabel?
@@ -3585,6 +4548,8 @@ UIParticle = {}
 UiBridge = {}
 
 ---@class UpdateManager : Engine.Component
+
+---@class VY_EditorFlyCamera : Engine.Component
 
 ---@class VY_SceneBillboardMarker : Engine.Component
 ---@field Render Engine.Renderer?
@@ -3711,6 +4676,8 @@ WaterWaveEffectComponent = {}
 WaterWaveRenderFeature = {}
 
 ---@class WaterWaveRenderFeatureSettings
+
+---@class WaypointCam : Engine.Component
 
 ---@class WeatherCurve
 ---@field FogStart Engine.Curve
