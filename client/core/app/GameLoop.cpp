@@ -33,7 +33,10 @@ Routine GameLoop::Initialize(Ref<Client_Main> clientMain) {
     events.Initialize();
     socket = GameSocketClient::GetInstance();
     // A quit before the loop is ready skips the shutdown, and the scripts may have connected by then.
-    exitHook = FrameLoop::ShuttingDown().Subscribe([this] { socket->Closed(); });
+    exitHook = FrameLoop::ShuttingDown().Subscribe([this] {
+        socket->Closed();
+        LuaClient::Instance().Release();
+    });
     logHook = Log::Logged().Subscribe([this](const LogEntry& entry) { getLuaErrorLog(entry); });
     LuaClient::Instance().PreInit();
     if (!AssetBundleManager::SimulateAssetBundleInEditor) co_await LoadLuaAssetBundleManifestCoroutine();

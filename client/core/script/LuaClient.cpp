@@ -106,6 +106,10 @@ void LuaClient::DispatchEvent(int id, const std::string& text) {
 
 void LuaClient::Destroy() {
     engine::Guarded([&] { applicationQuit(); });
+    Release();
+}
+
+void LuaClient::Release() {
     if (loop) std::exchange(loop, nullptr)->Destroy();
     sceneLoaded.Reset();
     luaState.reset();

@@ -51,6 +51,9 @@ public:
     /// Calls the scripts' "OnApplicationQuit", whose error is only logged, and ends the state.
     void Destroy();
 
+    /// Ends the state without a word to the scripts, for a process that quits before they were ready.
+    void Release();
+
 protected:
     // The steps of the start, for a game that hosts its scripts differently.
     virtual void InitLoader();
