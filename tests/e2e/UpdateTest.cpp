@@ -1,4 +1,5 @@
 #include <csignal>
+#include <mutex>
 
 #include <gmock/gmock.h>
 
@@ -83,9 +84,11 @@ TEST(Update, AsksOnMobileData) {
 }
 
 TEST(Update, AsksWhetherToGoOnAfterSixFailedFetches) {
-    Studio studio;
-    const std::string versionFile = studio.folder / (studio.ContentRoot() + "version/VersionInfo.json");
+    // What the publisher's thread touches outlives the studio, which joins that thread.
+    std::string versionFile;
     std::atomic<int> fetches = 0;
+    Studio studio;
+    versionFile = studio.folder / (studio.ContentRoot() + "version/VersionInfo.json");
     studio.publisher.onRequest = [&](const std::string& path) {
         if (path.ends_with("VersionInfo.json") && ++fetches == 13)
             MoveFile(versionFile + ".away", versionFile);
@@ -101,12 +104,17 @@ TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {
     constexpr int Files = 16;
     constexpr int Kills = 20;
     std::atomic<int> requestsUntilKill = -1;
-    std::atomic<Program*> victim = nullptr;
+    // Held while the publisher's thread kills, so that the client is not freed under it.
+    std::mutex victimLock;
+    Program* victim = nullptr;
     Studio studio;
     studio.publisher.onRequest = [&](const std::string&) {
         if (requestsUntilKill-- != 0) return;
-        Eventually([&] { return victim != nullptr; });
-        victim.load()->Signal(SIGKILL);
+        Eventually([&] {
+            const std::lock_guard lock(victimLock);
+            if (victim) victim->Signal(SIGKILL);
+            return victim != nullptr;
+        });
     };
     const auto name = [](int file) { return fmt::format("bulk/{}.bin", file); };
     const auto bytes = [](int file, int edition) { return Noise(200'000, 100 * edition + file); };
@@ -121,12 +129,18 @@ TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {
     int killed = 0;
     for (int point = 0; point < Kills; ++point) {
         studio.folder.Run("rm -r data && cp -r installed data");
-        victim = nullptr;
         requestsUntilKill = point;
         const auto client = studio.Start();
-        victim = client.get();
+        {
+            const std::lock_guard lock(victimLock);
+            victim = client.get();
+        }
         killed += client->Wait() == 128 + SIGKILL;
         requestsUntilKill = -1;
+        {
+            const std::lock_guard lock(victimLock);
+            victim = nullptr;
+        }
 
         for (const std::string& path : ListFiles(cache)) {
             EXPECT_TRUE(!path.ends_with(".json") || Json::TryParse(ReadFile(cache + path))) << path;
