@@ -184,6 +184,8 @@ TEST_F(Binding, AFunctionHandleOutlivesItsStateInert) {
     const ScriptFunction twice = lua->state.FindFunction("Game.Rules.Double");
     EXPECT_EQ(twice(4), Value(8));
     EXPECT_FALSE(lua->state.FindFunction("Game.Missing.Double"));
+    const std::function<int(int)> callback = horse->onFed;
+    EXPECT_EQ(callback(4), 8);
 
     // The state ends from inside one of its own calls.
     horse->onFed = [&](int) { return lua.reset(), 0; };
@@ -191,6 +193,7 @@ TEST_F(Binding, AFunctionHandleOutlivesItsStateInert) {
               Value("finished"));
     EXPECT_FALSE(twice);
     EXPECT_TRUE(twice(4).IsNone());
+    EXPECT_EQ(callback(4), 0);
 }
 
 TEST_F(Binding, ScriptsComeFromTheLoaderAndPrintToTheLog) {
