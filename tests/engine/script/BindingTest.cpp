@@ -136,8 +136,11 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember) {
         {"horse.trail = {{q = 1}}", "Horse.trail: a Vec3 has no field \"q\""},
         {"stable:AddComponent(Purse)", "SceneObject.AddComponent: a Purse cannot be added"},
         {"stable:SetParent(io.stdout)", "SceneObject.SetParent: expected a SceneObject, got a script value"},
+        {"stable:SetParent(horse)", "SceneObject.SetParent: expected a SceneObject, got a Horse"},
         {"horse.onFed = function() return horse:Feed(1) end horse:Feed(1)", "too deeply"},
         {"stable:Destroy() return horse.legs", "Horse.legs: expected a Animal, got a destroyed object"},
+        {"horse:Weigh(1)", "Horse.Weigh: expected a Animal, got a destroyed object"},
+        {"horse.legs = 3", "Horse.legs: expected a Animal, got a destroyed object"},
     };
     for (auto [code, message] : cases) EXPECT_THAT(lua->ErrorOf(code), HasSubstr(message)) << code;
     EXPECT_FALSE(lua->Evaluate<bool>("Engine.Object.IsAlive(horse)"));
@@ -181,6 +184,8 @@ TEST_F(Binding, AFunctionHandleOutlivesItsStateInert) {
     const ScriptFunction twice = lua->state.FindFunction("Game.Rules.Double");
     EXPECT_EQ(twice(4), Value(8));
     EXPECT_FALSE(lua->state.FindFunction("Game.Missing.Double"));
+    const std::function<int(int)> callback = horse->onFed;
+    EXPECT_EQ(callback(4), 8);
 
     // The state ends from inside one of its own calls.
     horse->onFed = [&](int) { return lua.reset(), 0; };
@@ -188,6 +193,7 @@ TEST_F(Binding, AFunctionHandleOutlivesItsStateInert) {
               Value("finished"));
     EXPECT_FALSE(twice);
     EXPECT_TRUE(twice(4).IsNone());
+    EXPECT_EQ(callback(4), 0);
 }
 
 TEST_F(Binding, ScriptsComeFromTheLoaderAndPrintToTheLog) {
