@@ -3,6 +3,7 @@ local Cameras = require "Cameras"
 local Hero = require "Hero"
 local Hud = require "Hud"
 local Meadow = require "Meadow"
+local Menu = require "Menu"
 local Skill = require "Skill"
 local Settings = require "Settings"
 local Weather = require "Weather"
@@ -27,6 +28,7 @@ end
 local function AddButtons()
     Hud.AddSwitch("Camera", Cameras.Name(), Cameras.Next)
     Hud.AddSwitch("Weather", Weather.Name(), Weather.Next)
+    Hud.AddSwitch("Menu", Menu.Name(), Menu.Toggle)
     Hud.AddAction("Skill", Skill.Name(), Skill.Cast)
     Hud.AddAction("Jump", T.jump, Hero.Jump)
 end

@@ -62,6 +62,10 @@ struct AllEffects : RenderFixture {
         for (const Ref<VolumeOverride>& effect : profile->Overrides()) effect->active = next();
         settings->mainLightShadows = next();
         settings->samples = next() ? 4 : 1;
+        settings->hdr = next();
+        settings->depthTexture = next();
+        settings->SetRenderScale(next() ? 0.5f : 1);
+        settings->shadowResolution = next() ? 64 : 32;
         SwitchImageEffect<CenterBlurEffect>(next());
         SwitchImageEffect<ColorAdjustEffect>(next());
         SwitchImageEffect<WaterWaveEffect>(next());
