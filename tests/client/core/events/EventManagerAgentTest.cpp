@@ -3,6 +3,9 @@
 #include "client/core/events/EventManager.h"
 #include "client/core/events/EventRelays.h"
 #include "client/core/events/Types.h"
+#include "engine/animation/AnimationEvent.h"
+#include "engine/animation/Types.h"
+#include "engine/scene/SceneObject.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/script/TestScript.h"
 
@@ -56,8 +59,15 @@ TEST_F(EventManagerAgentTest, ArgumentsArriveAsTheyAreAndNilCounts) {
 
 TEST_F(EventManagerAgentTest, TheAnimationRelayRaisesItsNotice) {
     script.Run("agent.addEventListener(-14, function(notice) heard = notice end, 1)");
-    scene.Add<EventAnimation>()->Owner().SendMessage("AnimationMessage", "step");
+    engine::SceneObject& animated = scene.Add<EventAnimation>()->Owner();
+    animated.SendMessage("AnimationMessage", "step");
     EXPECT_EQ(script.Evaluate<std::string>("heard"), "step");
+
+    engine::RegisterAnimationTypes();
+    const engine::AnimationEvent event{
+        .functionName = "AnimationMessage", .stringParameter = "hit", .intParameter = 2};
+    EXPECT_TRUE(event.SendTo(animated));
+    EXPECT_EQ(script.Evaluate<std::string>("heard.stringParameter .. heard.intParameter"), "hit2");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void PackAndPlay(const Json& build) {
     game.gameFile.Set("package", Json::Array({"*"}));
     game.Write("scripts/launch/Main.lua", mainScript);
     game.Write("scripts/launch/ui/login/View.lua", "return 'view'");
-    game.Write("scripts/language_cn/words.lua", "return '你好'");
+    game.Write("scripts/language_cn/language_cn_words.lua", "return '你好'");
     game.Write("scripts/game/quests.lua", "return 'quests'");
     game.Write("bundles/props.assetbundle/Tent.template.json", R"({"children": [{"name": "Pole"}]})");
     game.Write("bundles/camp.assetbundle/Camp.template.json",
