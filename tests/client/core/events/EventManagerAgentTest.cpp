@@ -3,6 +3,8 @@
 #include "client/core/events/EventManager.h"
 #include "client/core/events/EventRelays.h"
 #include "client/core/events/Types.h"
+#include "engine/animation/Types.h"
+#include "tests/support/clips/TestClips.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/script/TestScript.h"
 
@@ -58,6 +60,24 @@ TEST_F(EventManagerAgentTest, TheAnimationRelayRaisesItsNotice) {
     script.Run("agent.addEventListener(-14, function(notice) heard = notice end, 1)");
     scene.Add<EventAnimation>()->Owner().SendMessage("AnimationMessage", "step");
     EXPECT_EQ(script.Evaluate<std::string>("heard"), "step");
+}
+
+TEST_F(EventManagerAgentTest, AClipsEventReachesTheScriptsWithItsRecord) {
+    engine::RegisterAnimationTypes();
+    script.Run(R"(
+        heard = {}
+        agent.addEventListener(-14, function(event) heard[#heard + 1] = event.stringParameter .. event.intParameter end, 1)
+    )");
+    const auto hero = scene.Add("Hero");
+    hero->AddComponent<EventAnimation>();
+    const engine::AnimationEvent burst{
+        .time = 0.5f, .functionName = "AnimationMessage", .stringParameter = "burst", .intParameter = 3};
+    hero->AddComponent<engine::ClipPlayer>([&](engine::ClipPlayer& player) {
+        player.SetDefaultClip(engine::MovingClip("Skill", "Hand", {}, {}, engine::WrapMode::Default, {burst}));
+    });
+    scene.RunFor(1.5, 0.1);
+    EXPECT_EQ(script.Evaluate<int>("#heard"), 1);
+    EXPECT_EQ(script.Evaluate<std::string>("heard[1]"), "burst3");
 }
 
 }  // namespace
