@@ -4,8 +4,8 @@
 #include "client/core/events/EventRelays.h"
 #include "client/core/events/Types.h"
 #include "engine/animation/Types.h"
-#include "tests/support/clips/TestClips.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/clips/TestClips.h"
 #include "tests/support/script/TestScript.h"
 
 namespace lumora {
@@ -66,14 +66,17 @@ TEST_F(EventManagerAgentTest, AClipsEventReachesTheScriptsWithItsRecord) {
     engine::RegisterAnimationTypes();
     script.Run(R"(
         heard = {}
-        agent.addEventListener(-14, function(event) heard[#heard + 1] = event.stringParameter .. event.intParameter end, 1)
+        agent.addEventListener(-14, function(event)
+            heard[#heard + 1] = event.stringParameter .. event.intParameter
+        end, 1)
     )");
     const auto hero = scene.Add("Hero");
     hero->AddComponent<EventAnimation>();
     const engine::AnimationEvent burst{
         .time = 0.5f, .functionName = "AnimationMessage", .stringParameter = "burst", .intParameter = 3};
     hero->AddComponent<engine::ClipPlayer>([&](engine::ClipPlayer& player) {
-        player.SetDefaultClip(engine::MovingClip("Skill", "Hand", {}, {}, engine::WrapMode::Default, {burst}));
+        player.SetDefaultClip(
+            engine::MovingClip("Skill", "Hand", {}, {}, engine::WrapMode::Default, {burst}));
     });
     scene.RunFor(1.5, 0.1);
     EXPECT_EQ(script.Evaluate<int>("#heard"), 1);
