@@ -16,6 +16,11 @@ void SM_UVScroller::Describe(TypeBuilder<SM_UVScroller>& type) {
         .Field("targetMaterialSlot", &SM_UVScroller::targetMaterialSlot, Stored);
 }
 
+void SM_UVScroller::OnEnable() {
+    timeWentX = 0;
+    timeWentY = 0;
+}
+
 void SM_UVScroller::OnStart() {
     Renderer* renderer = Owner().FindComponent<Renderer>();
     if (!renderer || targetMaterialSlot < 0 || targetMaterialSlot >= std::ssize(renderer->sharedMaterials)) {

@@ -6,7 +6,7 @@
 namespace lumora {
 
 /// Scrolls the main texture of one of the renderer's materials, of which it makes the renderer own copies.
-/// It goes on from where it was when it is shown again.
+/// It starts again from no offset each time it is shown, as the other effect timers do.
 class SM_UVScroller : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<SM_UVScroller>& type);
@@ -16,6 +16,7 @@ public:
     int targetMaterialSlot = 0;
 
 protected:
+    void OnEnable() override;
     void OnStart() override;
 
 private:

@@ -7,6 +7,7 @@
 #include "engine/animation/Types.h"
 #include "engine/scene/SceneObject.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/clips/TestClips.h"
 #include "tests/support/script/TestScript.h"
 
 namespace lumora {
@@ -68,6 +69,27 @@ TEST_F(EventManagerAgentTest, TheAnimationRelayRaisesItsNotice) {
         .functionName = "AnimationMessage", .stringParameter = "hit", .intParameter = 2};
     EXPECT_TRUE(event.SendTo(animated));
     EXPECT_EQ(script.Evaluate<std::string>("heard.stringParameter .. heard.intParameter"), "hit2");
+}
+
+TEST_F(EventManagerAgentTest, AClipsEventReachesTheScriptsWithItsRecord) {
+    engine::RegisterAnimationTypes();
+    script.Run(R"(
+        heard = {}
+        agent.addEventListener(-14, function(event)
+            heard[#heard + 1] = event.stringParameter .. event.intParameter
+        end, 1)
+    )");
+    const auto hero = scene.Add("Hero");
+    hero->AddComponent<EventAnimation>();
+    const engine::AnimationEvent burst{
+        .time = 0.5f, .functionName = "AnimationMessage", .stringParameter = "burst", .intParameter = 3};
+    hero->AddComponent<engine::ClipPlayer>([&](engine::ClipPlayer& player) {
+        player.SetDefaultClip(
+            engine::MovingClip("Skill", "Hand", {}, {}, engine::WrapMode::Default, {burst}));
+    });
+    scene.RunFor(1.5, 0.1);
+    EXPECT_EQ(script.Evaluate<int>("#heard"), 1);
+    EXPECT_EQ(script.Evaluate<std::string>("heard[1]"), "burst3");
 }
 
 }  // namespace

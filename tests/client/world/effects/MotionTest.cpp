@@ -2,6 +2,7 @@
 #include "client/world/effects/EffectMoveThis.h"
 #include "client/world/effects/EffectRotation.h"
 #include "client/world/effects/EffectTemplateGenerator.h"
+#include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "tests/client/world/effects/EffectsFixture.h"
@@ -122,6 +123,19 @@ TEST_F(Generator, ReusesItsCopiesAndStaysWithinTheSlotsOfItsFirstShow) {
         EXPECT_THAT(copy->GetTransform().Position(), Near(Vec3(10, 0, 0), 1.001f));
         EXPECT_THAT(copy->GetTransform().Forward(), Near(copies[0]->GetTransform().Forward()));
     }
+}
+
+TEST_F(Generator, AReusedCopyTurnsFurtherFromTheRotationItKept) {
+    const auto generator = Add([](auto& generator) { generator.thisManyTimes = 1; });
+    const auto turnOfAShow = [&] {
+        Random::Shared().Seed(5);
+        ShowAgain(generator->Owner());
+        scene.RunFor(2);
+        return generator->Owner().Child(0).GetTransform().Rotation();
+    };
+    const Quat first = turnOfAShow();
+    ASSERT_GT(glm::distance(first * Axis::Forward, Axis::Forward), 0.1f) << "the seed draws no turn";
+    EXPECT_THAT(turnOfAShow() * Axis::Forward, Near(first * first * Axis::Forward));
 }
 
 TEST_F(Generator, APreviewMakesTheCopiesThatAreDueAndDelaysTheirParticles) {

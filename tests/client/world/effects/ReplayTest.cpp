@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
 #include "tests/client/world/effects/EffectsFixture.h"
 #include "tests/support/clips/TestClips.h"
 
@@ -21,7 +22,10 @@ std::vector<float> Look(SceneObject& effect) {
         if (const auto renderer = object.GetComponent<Renderer>(); renderer && renderer->IsEnabled()) {
             add(renderer->properties.GetVector("_MainTex_ST"));
             add(renderer->properties.GetVector("_Color"));
+            if (const auto material = renderer->SharedMaterial())
+                add({material->TextureOffset("_MainTex"), 0, 0});
         }
+        if (const auto trail = object.GetComponent<TrailRenderer>()) look.push_back(trail->time);
         if (const auto system = object.GetComponent<ParticleSystem>()) {
             for (const Particle& particle : system->Simulation().Particles())
                 add({particle.position, particle.size});
@@ -83,8 +87,10 @@ TEST_F(Replay, EveryTimedComponentPlaysAlikeWhenShownAgain) {
                                "helperMove": [true, 0.2, 0.8, 4]}, "ClipPlayer": {})",
         R"("TimeScaleCtrl": {"timeScaleCurve": {"keys": [[0, 1], [0.2, 0.5, 1e99, 1e99]]}})",
         R"("AnimatorScaleCtrl": {"timeScaleCurve": {"keys": [[0, 1], [1, 0.1]]}}, "Animator": {})",
+        R"("TrailRenderer": {}, "EffectTRHandler": {"trailList": ["."], "timeList": [0.3]})",
         R"("NcSpriteAnimation": {"m_fps": 10, "m_startFrame": 2, "m_frameNum": 8, "m_isLoop": false})",
         R"("NcUvAnimation": {"delay": 0.2, "m_fOffsetY": 0.5})",
+        R"("SM_UVScroller": {"speedX": 0.5, "speedY": 2})",
         R"("NcAnimation": {}, "ClipPlayer": {})",
         R"("ClipPlayer": {}, "NcAnimation": {})",
         R"("NcAnimatorAnimation": {}, "Animator": {})",
