@@ -25,7 +25,8 @@ constexpr const char* TroubleNames[Count] = {"None",      "Empty", "Refused",  "
 
 struct Downloader {
     const char* name;
-    /// Reports the outcome; one that is polled defines `poll`. `patience` is its time limit in milliseconds.
+    /// Reports the outcome, or, when it is polled, defines `outcome` to read it (nil while running) and may
+    /// define `install` to act on it once. `patience` is its time limit in milliseconds.
     const char* start;
     /// A pattern for the outcome of each trouble; null where the downloader does not check it.
     std::array<const char*, Count> outcomes;
@@ -49,20 +50,22 @@ const Downloader Downloaders[] = {
      R"(local download = AssetBundleDownloader.New(url, path)
         download.ReadWriteTimeout = patience
         download:StartDownload()
-        function poll()
+        function outcome()
             if not download.isDone then return end
-            report(download.StatusCode .. " " .. tostring(download.MD5 == md5) .. " " .. download.ErrorMessage)
+            return download.StatusCode .. " " .. tostring(download.MD5 == md5) .. " " .. download.ErrorMessage
         end)",
      {"0 true ", "0 true ", "2 false .+", "7 false .+", "7 false .+", "16 false Read Data Error.",
       "14 false .+", nullptr, "-1 false .+", "9 false .+"}},
     {"LuaHmDownloader",
      R"(local download = LuaHmDownloader.New(url, path, md5, true, 0)
         download:StartDownload()
-        function poll()
+        function outcome()
             if not download.isDone then return end
-            if download.isError then return report(download.responseCode .. " " .. download.errorMsg) end
-            if download.fileMd5 == download.md5 then download:MoveTempFile() end
-            report(download.fileMd5 == download.md5)
+            if download.isError then return download.responseCode .. " " .. download.errorMsg end
+            return tostring(download.fileMd5 == download.md5)
+        end
+        function install()
+            if not download.isError and download.fileMd5 == download.md5 then download:MoveTempFile() end
         end)",
      {"true", "true", "2 .+", "7 .+", "7 .+", "16 .+", "14 .+", "false", "16 .+", "9 .+"}},
 };
@@ -117,14 +120,20 @@ TEST_P(BadServers, GiveOneOutcomeAndKeepTheOldFile) {
     script->Set("md5", Md5Hex(served));
     if (trouble == Unwritable) BlockWriting();
 
-    script->Run("function poll() end");
+    script->Run("function outcome() end; function install() end");
     script->Run(downloader->start);
-    Await("poll() or #reports > 0", trouble == Stall ? 0.3 : 0.001);
+    script->Run(R"(function poll()
+        if #reports == 0 and outcome() then install(); report(outcome()) end
+        return #reports > 0
+    end)");
+    Await("poll()", trouble == Stall ? 0.3 : 0.001);
     server.Resume();
     Linger();
 
     EXPECT_THAT(Reports(), testing::ElementsAre(
                                testing::MatchesRegex(fmt::format("({})", downloader->outcomes[trouble]))));
+    EXPECT_EQ(script->Evaluate<std::string>("outcome() or reports[1]"), Reports().at(0))
+        << "a polled outcome changed later";
     EXPECT_EQ(folder.Read("target"), trouble == None || trouble == Empty ? served : "old");
 }
 
