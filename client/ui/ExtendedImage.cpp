@@ -136,7 +136,8 @@ void ExtendedImage::PopulateMesh(UiMesh& mesh) {
     if (ShownSprite()) {
         Image::PopulateMesh(mesh);
     } else {
-        Graphic::PopulateMesh(mesh);
+        // Without a sprite it is the plain quad of any graphic, which the image would not draw.
+        Graphic::PopulateMesh(mesh);  // NOLINT(bugprone-parent-virtual-call)
     }
 }
 

@@ -19,7 +19,7 @@ void NavMeshObstacle::AddTo(NavFeatures& features) const {
     const Quat yaw = AngleAxis(transform.EulerAngles().y, Axis::Up);
     NavCarving& box = features.carvings.emplace_back();
     box.height = 2 * half.y;
-    for (Vec3 corner : {Vec3(-1, -1, -1), Vec3(1, -1, -1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
+    for (const Vec3& corner : {Vec3(-1, -1, -1), Vec3(1, -1, -1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
         box.outline.push_back(middle + yaw * (corner * half));
     }
 }

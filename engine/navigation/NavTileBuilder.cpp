@@ -212,7 +212,7 @@ NavTileBuilder::NavTileBuilder(const NavSettings& wanted, std::span<const Vec3> 
     }
     columns = static_cast<int>(tiles.x);
     rows = static_cast<int>(tiles.z);
-    tileCorners.resize(static_cast<size_t>(columns * rows));
+    tileCorners.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (size_t first = 0; first + 2 < corners.size(); first += 3) {
         const std::span<const Vec3> triangle = corners.subspan(first, 3);
         for (int tile : TilesNear(triangle)) {

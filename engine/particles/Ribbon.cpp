@@ -38,8 +38,8 @@ void AppendRibbon(MeshData& mesh, std::span<const Vec3> points, const RibbonStyl
 
     float covered = 0;
     for (size_t index = 0; index < points.size(); ++index) {
-        const Vec3 point = points[index];
-        const Vec3 before = points[index == 0 ? 0 : index - 1];
+        const Vec3& point = points[index];
+        const Vec3& before = points[index == 0 ? 0 : index - 1];
         const Vec3 after = points[std::min(index + 1, points.size() - 1)];
         covered += glm::distance(before, point);
         const float along = covered / length;

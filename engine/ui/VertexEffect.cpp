@@ -51,7 +51,7 @@ void ShadowEffect::CastShadows(UiMesh& mesh, std::span<const Vec2> offsets) cons
     std::vector<UiVertex> stream = mesh.TriangleStream();
     const size_t count = stream.size();
     stream.reserve(count * (offsets.size() + 1));
-    for (Vec2 offset : offsets)
+    for (const Vec2& offset : offsets)
         CastShadow(stream, ToColor32(effectColor), stream.size() - count, stream.size(), offset);
     mesh.SetTriangleStream(stream);
 }

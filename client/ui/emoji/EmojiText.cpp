@@ -119,7 +119,7 @@ void EmojiText::SetOnPointerClick(const PointerEvent& event) {
     const auto found = std::ranges::find_if(meaning.hrefInfos, isHit);
     if (found == meaning.hrefInfos.end()) return;
     // A copy, since a listener may change the text.
-    const HrefInfo link = *found;
+    const HrefInfo link = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     EmitGuarded(*onHrefClick, link.name, GetTransform().PointToWorld({*point, 0}), link.text);
 }
 

@@ -54,13 +54,14 @@ void CameraViewFrustum::SetOccusionTags(const std::optional<std::vector<std::str
 
 void CameraViewFrustum::DrawDebug(DebugLines& lines) const {
     if (!_usedCamera) return;
-    for (Vec3 at : {_startPosition, _usedCamera->GetTransform().Position(), _targetPosition}) {
+    for (const Vec3& at : {_startPosition, _usedCamera->GetTransform().Position(), _targetPosition}) {
         lines.Loop(std::array{at + _shiftUpperLeft, at + _shiftUpperRight, at + _shiftLowerRight,
                               at + _shiftLowerLeft},
                    Color::White());
     }
     constexpr Color RayColor{1, 1, 0, 1};
-    for (Vec3 shift : RayShifts()) lines.Line(_targetPosition + shift, _startPosition + shift, RayColor);
+    for (const Vec3& shift : RayShifts())
+        lines.Line(_targetPosition + shift, _startPosition + shift, RayColor);
 }
 
 void CameraViewFrustum::OnCreate() {
@@ -93,7 +94,7 @@ float CameraViewFrustum::NearestTaggedHit() const {
     if (AffectingTags.empty()) return Unblocked;
     const Vec3 way = _startPosition - _targetPosition;
     float nearest = Infinity;
-    for (Vec3 shift : RayShifts()) {
+    for (const Vec3& shift : RayShifts()) {
         for (const RaycastHit& hit :
              Physics::RaycastAll(_targetPosition + shift, way, glm::length(way), OccludingLayers)) {
             const bool isTagged = std::ranges::count(AffectingTags, hit.collider->Owner().Tag()) > 0;

@@ -138,7 +138,7 @@ private:
     void Split(int depth) {
         const engine::Vec2 half = m_bounds.Size() / 2.0f;
         m_cells.reserve(4);
-        for (engine::Vec2 quarter : {engine::Vec2(1, 0), {0, 0}, {0, 1}, {1, 1}}) {
+        for (const engine::Vec2& quarter : {engine::Vec2(1, 0), {0, 0}, {0, 1}, {1, 1}}) {
             const engine::Vec2 corner = m_bounds.Min() + quarter * half;
             m_cells.emplace_back(m_maxObjectCount, m_minWidth,
                                  engine::Rect{corner.x, corner.y, half.x, half.y});
