@@ -47,7 +47,7 @@ TEST_F(WorldFromScripts, RaysFillTheKeptRecordsWithTheLayersAsked) {
         assert(#Utils.GetRaycastHitArray(0) == 0 and not pcall(Utils.GetRaycastHitArray, -1)))");
 }
 
-TEST_F(WorldFromScripts, AnAgentIsMovedByAnOffsetAndKeptOnTheMesh) {
+TEST_F(WorldFromScripts, AskTheMeshAndMoveAnAgentByAnOffsetOrToAGoal) {
     scene.Build(R"({"components": {"NavMeshSurface": {}}, "children": [
         {"position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}}]})");
     const auto agent = scene.Add<NavMeshAgent>();
@@ -57,6 +57,15 @@ TEST_F(WorldFromScripts, AnAgentIsMovedByAnOffsetAndKeptOnTheMesh) {
     EXPECT_THAT(agent->GetTransform().Position(), Near(Vec3(3, 0, 1), 0.15f));
     script->Run("Utils.NavMeshAgentMoveByRelative(agent, 0, 0, -50)");
     EXPECT_THAT(agent->GetTransform().Position(), Near(Vec3(3, 0, -9.25f), 0.4f));
+
+    script->Run(R"(
+        local NavMesh = Engine.AI.NavMesh
+        assert(math.abs(NavMesh.NearestPoint(V(3, 5, 1), 10).y) < 0.2 and not NavMesh.NearestPoint(V(50, 0, 0), 1))
+        local edge = NavMesh.Raycast(V(0, 0, 0), V(30, 0, 0))
+        assert(edge.x > 8 and edge.x <= 10 and not NavMesh.Raycast(V(0, 0, 0), V(5, 0, 0)))
+        assert(agent:SetDestination(V(-5, 0, 0)) and agent.hasPath))");
+    scene.RunFor(5);
+    EXPECT_THAT(agent->GetTransform().Position(), Near(Vec3(-5, 0, 0), 0.25f));
 }
 
 }  // namespace
