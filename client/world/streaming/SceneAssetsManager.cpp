@@ -1,6 +1,7 @@
 #include "client/world/streaming/SceneAssetsManager.h"
 
 #include "client/core/util/RoutineRunner.h"
+#include "engine/assets/BundleRequests.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -49,6 +50,8 @@ void SceneAssetsManager::UnloadSceneNode(Ref<SceneObject> chunk) {
 
 void SceneAssetsManager::OnCreate() {
     _instance = this;
+    // Bundles load at the normal speed again, however low a script had set it.
+    bundleLoadPriority = LoadPriority::High;
 }
 
 void SceneAssetsManager::OnUpdate() {

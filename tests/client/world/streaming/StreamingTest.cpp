@@ -4,6 +4,7 @@
 #include "client/world/streaming/SceneDynLoadManager.h"
 #include "client/world/streaming/TemplateLightmapData.h"
 #include "client/world/streaming/Types.h"
+#include "engine/assets/BundleRequests.h"
 #include "engine/base/Random.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Near.h"
@@ -90,7 +91,9 @@ TEST_F(Streaming, OnALongWalkTheChunksAreThoseOfTheRuleAndNothingPilesUp) {
 }
 
 TEST_F(Streaming, LoadsAndUnloadsWithinItsBudgetAndStopsWithTheLoader) {
+    bundleLoadPriority = LoadPriority::Low;
     Start(std::vector<Vec3>(250));
+    EXPECT_EQ(bundleLoadPriority, LoadPriority::High) << "the loader sets the normal loading speed";
     for (int count : {100, 200, 250}) {
         StepTo({});
         EXPECT_EQ(ChunkCount(), count);
