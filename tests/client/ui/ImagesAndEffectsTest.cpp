@@ -5,8 +5,10 @@
 #include "client/ui/adapters/ScaleAdapters.h"
 #include "client/ui/effects/Gradient.h"
 #include "client/ui/effects/TextSpacing.h"
+#include "client/ui/parts/HitAreas.h"
 #include "engine/device/Screen.h"
 #include "engine/graphics/Picture.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/ui/ScreenScaler.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Near.h"
@@ -83,6 +85,23 @@ TEST_F(ExtendedImageTest, TheRedOfASeparateAlphaTextureDecidesAHit) {
     image->m_EventAlphaThreshold = 1;
     image->SetUseETCAlpha(true);
     EXPECT_TRUE(image->IsHitAt({75, 50}, nullptr)) << "a threshold of 1 tests nothing";
+}
+
+TEST(PolygonImage, OnlyATapInsideThePolygonClicks) {
+    RegisterClientUiTypes();
+    TestUi ui;
+    const Ref<SceneObject> corner = ui.Place<PolygonImage>({0, 0, 100, 100})->Owner();
+    corner->AddComponent<PolygonCollider2D>()->points = {{-50, -50}, {50, -50}, {-50, 50}};
+    TestScript script;
+    script.Set("corner", corner);
+    script.Run(R"(
+        taps = 0
+        LuaUIEventListener.SetOnClick(corner, function() taps = taps + 1 end)
+    )");
+    ui.Tap({20, 20});
+    ui.Tap({80, 80});
+    ui.Tap({60, 30});
+    EXPECT_EQ(script.Evaluate<int>("taps"), 2);
 }
 
 TEST(Gradient, ColoursFromBottomToTopAndAFlatMeshTakesTheBottom) {
