@@ -4,6 +4,9 @@
 
 #include "client/resources/bundles/AssetBundleManager.h"
 #include "client/ui/Types.h"
+#include "client/ui/emoji/EmojiAnimation.h"
+#include "engine/graphics/Picture.h"
+#include "engine/ui/Image.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/script/TestScript.h"
 #include "tests/support/ui/TestUi.h"
@@ -167,6 +170,29 @@ TEST_F(EmojiTextTest, ChatFromOtherPlayersNeverReadsOutOfRange) {
     }
     label->SetText("");
     EXPECT_TRUE(label->BuiltMesh().vertices.empty());
+}
+
+TEST(EmojiAnimation, TheLastPictureStaysAFrameTimeAndThePause) {
+    RegisterClientUiTypes();
+    TestUi ui;
+    const Ref<Image> image = ui.Place<Image>({0, 0, 32, 32});
+    std::vector<Ref<Sprite>> pictures;
+    for (int picture = 0; picture < 3; ++picture) {
+        pictures.push_back(Create<Sprite>(Create<Texture>(Picture(4, 4)), Rect{0, 0, 4, 4}));
+    }
+    image->Owner().AddComponent<EmojiAnimation>([&](EmojiAnimation& animation) {
+        animation.frameList = pictures;
+        animation.frameSpeed = 2;
+        animation.pauseTime = 1000;
+    });
+    const struct {
+        double at;
+        int shown;
+    } moments[] = {{0.1, 0}, {0.6, 1}, {1.1, 2}, {2.4, 2}, {2.6, 0}, {3.1, 1}};
+    for (const auto& [at, shown] : moments) {
+        ui.RunUntil(at);
+        EXPECT_EQ(image->GetSprite(), pictures[shown]) << "at " << at << " s";
+    }
 }
 
 }  // namespace

@@ -121,6 +121,20 @@ TEST_F(LoopScrollRectControllerTest, AViewNarrowerThanACellStillHasAColumn) {
     EXPECT_THAT(ShownIndices(), ElementsAre(5, 6, 7));
 }
 
+TEST_F(LoopScrollRectControllerTest, CentredColumnsKeepTheirGapsOverASecondStart) {
+    MakeList({100, 150});
+    list->cellOffset = {2, 0};
+    script->Run("list.adapationType = 1; Start(10)");
+    EXPECT_EQ(list->numberOfColumns, 3);
+    const float widened = list->cellOffset.x;
+    EXPECT_FLOAT_EQ(widened, 2 + (100.0f / 3 - 30) / 2);
+    script->Run("Start(20)");
+    EXPECT_FLOAT_EQ(list->cellOffset.x, widened) << "the gap as set is widened once";
+    script->Run("list.cellOffset = Engine.Vec2.New(4, 0); Start(20)");
+    EXPECT_FLOAT_EQ(list->cellOffset.x, 4 + (100.0f / 3 - 30) / 2)
+        << "a gap that the script sets counts anew";
+}
+
 TEST_F(LoopScrollRectControllerTest, EveryIndexInViewHasItsCellAfterARefreshOnAPartialLastRow) {
     MakeList({90, 150});
     list->numberOfColumns = 3;

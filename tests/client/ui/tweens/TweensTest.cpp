@@ -190,6 +190,28 @@ TEST_F(TweenPlayerTest, CancellingPutsTheTargetsBackWithoutCompletion) {
     EXPECT_EQ(Heard(), "");
 }
 
+TEST_F(TweenPlayerTest, ARunningItemStartsAgainOnlyWhenItMay) {
+    script->Run(R"(
+        item = Item(box, 0, 1)
+        item._mode_move, item._vtValue = TweenCoordMode.LocalAppend, Engine.Vec3.New(10, 0, 0)
+        player:AddTweenItem(item)
+        first = player:RunTween(0)
+    )");
+    scene.RunFor(0.5);
+    EXPECT_TRUE(script->Evaluate<bool>("player:RunTween(0) == nil"));
+    script->Run("item._bMoveOnTweening = true; second = player:RunTween(0)");
+    EXPECT_TRUE(script->Evaluate<bool>("second ~= nil and second.totalTime == 1"));
+    scene.RunFor(2);
+    EXPECT_GT(LocalPosition().x, 14) << "the second run went on from where the first had got to";
+
+    root->SetActive(false);
+    script->Run("player:DelayRunAllTween()");
+    root->SetActive(true);
+    const Vec3 before = LocalPosition();
+    scene.RunFor(2);
+    EXPECT_EQ(LocalPosition(), before) << "an inactive player starts nothing";
+}
+
 TEST(TweenPlayer, AnItemFromATemplateKeepsThePoseItsTargetHadWhenThePlayerWasMade) {
     RegisterClientUiTypes();
     TestScene scene;

@@ -9,10 +9,12 @@
 #include "client/core/script/facades/ProfilerAgent.h"
 #include "client/core/script/facades/Types.h"
 #include "engine/base/Files.h"
+#include "engine/device/Application.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/script/TestScript.h"
+#include "tests/support/stage/TestStage.h"
 
 namespace lumora {
 namespace {
@@ -127,6 +129,26 @@ TEST(DirectoryWatcher, ReportsScriptsWhileItLives) {
     LogCapture log;
     DirectoryWatcher missing(folder / "none", [&](const std::filesystem::path&) { ++notices; });
     EXPECT_EQ(log.Count("create directory watcher"), 1);
+}
+
+TEST(ScreenCaptrueNow, TheFileComesAFrameBeforeTheTexture) {
+    RegisterFacadeTypes();
+    TestStage stage;
+    stage.AddQuad(Color(1, 0, 0, 1), {}, 10);
+    TempFolder data;
+    Application::Configure({.dataFolder = data.Path()});
+    TestScript script;
+    const std::string file = data / "shot.png";
+    script.Run("capture = ScreenCaptrueNow.Instance; capture:CaptureScreenNow('shot.png')");
+    stage.Draw();
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_TRUE(script.Evaluate<bool>("capture:GetCaptureScreenRex2D() == nil"));
+    stage.Draw();
+    const Ref<Texture> texture = script.Evaluate<Ref<Texture>>("capture:GetCaptureScreenRex2D()");
+    ASSERT_TRUE(texture);
+    EXPECT_THAT(texture->Pixel(32, 32), LooksLike(Color(1, 0, 0, 1)));
+    script.Run("capture:DestroyRex2D()");
+    EXPECT_FALSE(texture);
 }
 
 }  // namespace
