@@ -161,6 +161,25 @@ TEST_F(ScriptUtilsTest, DropDownOptionsAreAppendedEmptyOnesToo) {
     EXPECT_THAT(dropDown->Options(), testing::ElementsAre("a", "", "b"));
 }
 
+TEST_F(ScriptUtilsTest, HitTestsCountWhatLiesUnderThePointer) {
+    ui.Place<Image>({20, 20, 20, 20}, box);
+    Input::InjectMouseMove({30, 30});
+    ui.Step();
+    script->Run("over, top = ScriptUtils.CheckRaycastAndChild(1)");
+    EXPECT_TRUE(script->Evaluate<bool>("over and top.name == 'Image' and top ~= box"));
+    script->Run("over, top = ScriptUtils.CheckRaycastAndChild(2)");
+    EXPECT_TRUE(script->Evaluate<bool>("not over and top == nil"));
+    EXPECT_TRUE(script->Evaluate<bool>("ScriptUtils.CheckGUIRaycastObjectsCount(1)"));
+    EXPECT_TRUE(script->Evaluate<bool>("ScriptUtils.CheckClickObjChild(box)"));
+    EXPECT_FALSE(script->Evaluate<bool>("ScriptUtils.CheckGuiRaycastObjects()")) << "no finger is down";
+    EXPECT_THAT(script->ErrorOf("ScriptUtils.CheckClickObjChild2(30, 30)"), testing::HasSubstr("Init"));
+
+    Input::InjectMouseMove({500, 500});
+    ui.Step();
+    EXPECT_FALSE(script->Evaluate<bool>("ScriptUtils.CheckClickObjChild(box)"));
+    EXPECT_FALSE(script->Evaluate<bool>("ScriptUtils.CheckGUIRaycastObjectsCount(0)"));
+}
+
 TEST_F(ScriptUtilsTest, TheGreySwitchRemembersOneMaterialForAllImages) {
     const Ref<Image> first = box->GetComponent<Image>();
     const Ref<Image> second = ui.Place<Image>({200, 0, 100, 100});
