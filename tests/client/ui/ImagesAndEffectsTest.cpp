@@ -69,6 +69,14 @@ TEST_F(ExtendedImageTest, ASpriteNamedAsTurnedIsDrawnAndSizedUpright) {
     }
 }
 
+TEST_F(ExtendedImageTest, ANewSpriteShowsAtOnce) {
+    const Ref<Texture> atlas = Create<Texture>(Picture(20, 10));
+    image->SetSprite(Create<Sprite>(atlas, Rect{0, 0, 10, 10}));
+    EXPECT_EQ(image->BuiltMesh().vertices[0].uv0, Vec2(0, 0));
+    image->SetSprite(Create<Sprite>(atlas, Rect{10, 0, 10, 10}));
+    EXPECT_EQ(image->BuiltMesh().vertices[0].uv0, Vec2(0.5f, 0));
+}
+
 TEST_F(ExtendedImageTest, TheRedOfASeparateAlphaTextureDecidesAHit) {
     Picture alpha(2, 1);
     alpha.At(0, 0) = {255, 0, 0, 0};

@@ -40,7 +40,10 @@ protected:
     EmojiTextTest() {
         RegisterClientUiTypes();
         const Ref<EmojiAtlasTable> table = Create<EmojiAtlasTable>();
-        table->infos = {{"smile", "{smile}", 1, 0.5f, 0.25f, 0.125f}, {"cry", "{cry}", 1, 0, 0, 0.25f}};
+        // A key that is repeated keeps its first cell.
+        table->infos = {{"smile", "{smile}", 1, 0.5f, 0.25f, 0.125f},
+                        {"cry", "{cry}", 1, 0, 0, 0.25f},
+                        {"smile again", "{smile}", 1, 0.75f, 0.75f, 0.25f}};
         AssetBundleManager::Emoji = table;
         for (const Ref<TextLabel>& text : {Ref<TextLabel>(label), plain}) text->SetFontSize(20);
         plain->receivesHits = false;
