@@ -86,6 +86,13 @@ TEST_F(ExtendedImageTest, TheRedOfASeparateAlphaTextureDecidesAHit) {
     image->SetUseETCAlpha(true);
     image->m_EventAlphaThreshold = 0.5f;
 
+    TestScript script;
+    script.Set("coin", image->Owner());
+    script.Run("taps = 0; LuaUIEventListener.SetOnClick(coin, function() taps = taps + 1 end)");
+    ui.Tap({25, 50});
+    ui.Tap({75, 50});
+    EXPECT_EQ(script.Evaluate<int>("taps"), 1) << "a finger goes through where the alpha texture has no red";
+
     EXPECT_TRUE(image->IsHitAt({25, 50}, nullptr)) << "red, without alpha";
     EXPECT_FALSE(image->IsHitAt({75, 50}, nullptr)) << "alpha, without red";
     image->SetUseETCAlpha(false);
