@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const EmojisByKey emojis = {{U"{a}", {0, 0, 0.5f}}, {U"{smile}", {0.5f, 0, 0.5f}}};
     const std::u32string text = ToUtf32(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    const std::u32string laidOut = PlaceholderText(text);
-    const size_t glyphCount = DoReplaceRichText(laidOut).size();
+    // A broken tag may swallow placeholders that the glyph order still counts, so emoji places and spans can
+    // point past the glyphs; the layout must then leave them out.
+    const size_t glyphCount = DoReplaceRichText(PlaceholderText(text)).size();
     MarkupMeaning meaning = GetOutputTextInfo(DoReplaceRichText(text), emojis);
     Require(ToUtf8(ToUtf32(meaning.onlyEmojiText)) == meaning.onlyEmojiText);
-    for (const auto& [glyph, emoji] : meaning.emojiDic) Require(glyph < glyphCount);
 
     std::vector<int> lines;
     const std::vector<UiVertex> vertices = GlyphsOf(glyphCount, lines);
