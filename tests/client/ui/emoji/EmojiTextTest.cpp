@@ -192,8 +192,9 @@ TEST(EmojiAnimation, TheLastPictureStaysAFrameTimeAndThePause) {
         double at;
         int shown;
     } moments[] = {{0.1, 0}, {0.6, 1}, {1.1, 2}, {2.4, 2}, {2.6, 0}, {3.1, 1}};
+    double now = 0;
     for (const auto& [at, shown] : moments) {
-        ui.RunUntil(at);
+        ui.RunFor(at - std::exchange(now, at));
         EXPECT_EQ(image->GetSprite(), pictures[shown]) << "at " << at << " s";
     }
 }
