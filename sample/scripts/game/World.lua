@@ -10,8 +10,8 @@ local Weather = require "Weather"
 local Wilds = require "Wilds"
 
 local T = require "Texts" {
-    CN = { jump = "跳跃", waystone = "路碑上刻着：沿路前行，便是小屋" },
-    English = { jump = "Jump", waystone = "The waystone says: follow the path to the cottage" },
+    CN = { jump = "跳跃", menu = "菜单", waystone = "路碑上刻着：沿路前行，便是小屋" },
+    English = { jump = "Jump", menu = "Menu", waystone = "The waystone says: follow the path to the cottage" },
 }
 
 local World = {}
@@ -28,7 +28,7 @@ end
 local function AddButtons()
     Hud.AddSwitch("Camera", Cameras.Name(), Cameras.Next)
     Hud.AddSwitch("Weather", Weather.Name(), Weather.Next)
-    Hud.AddSwitch("Menu", Menu.Name(), Menu.Toggle)
+    Hud.AddSwitch("Menu", T.menu, Menu.Toggle)
     Hud.AddAction("Skill", Skill.Name(), Skill.Cast)
     Hud.AddAction("Jump", T.jump, Hero.Jump)
 end
