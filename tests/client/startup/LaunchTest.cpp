@@ -156,6 +156,27 @@ TEST_F(Launcher, TheCopyConfigurationSetsWhatItHoldsAndNamesTheMovie) {
     EXPECT_FALSE(GameSetting::isH5SmallPackage);
 }
 
+TEST_F(Launcher, TriesTheSdkAgainEveryThirtySecondsUntilItHasStarted) {
+    const auto launch = Start([](Launch& made) { made.UseSdk = true; });
+    ASSERT_TRUE(scene.WaitFor([&] { return log.Has("加载安卓启动配置失败"); }));
+    const auto inits = [&] { return std::ranges::count(sdkCalls, "init"); };
+    const auto before = inits();
+
+    launch->SdkInitTimer(29.5f);
+    EXPECT_EQ(inits(), before);
+    launch->SdkInitTimer(0.5f);
+    EXPECT_EQ(inits(), before + 1);
+    EXPECT_TRUE(log.Has("reInit sdk in timermanager "));
+    launch->initFailure(3, "busy");
+    EXPECT_EQ(inits(), before + 2);
+
+    launch->initSucc();
+    launch->SdkInitTimer(100);
+    launch->InitSdk();
+    EXPECT_EQ(inits(), before + 2);
+    EXPECT_TRUE(log.Has("isSdkInitSuccess"));
+}
+
 TEST(Review, LastsFromItsDateForItsHoursUnlessAPreferenceDecides) {
     const LogCapture log;
     const auto reviewSince = [](int hoursAgo) {
