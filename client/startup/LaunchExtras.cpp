@@ -34,13 +34,13 @@ constexpr std::array DecoyNames = {"TechnologicPRO",      "UserIdAndNameStr",   
                                    "maintenancepro",      "AnimationsClipChinaName", "AccessTimeIntOrFloat",
                                    "IsFromBrowserAccess", "ComputerGPUACountS"};
 
-std::time_t ParseLocalDate(const std::string& text) {
+std::optional<std::time_t> ParseLocalDate(const std::string& text) {
     for (const char* format : {"%Y-%m-%d %H:%M:%S", "%Y-%m-%d"}) {
         std::tm date{.tm_isdst = -1};
         const char* rest = strptime(text.c_str(), format, &date);
         if (rest && *rest == '\0') return std::mktime(&date);
     }
-    throw Error("\"{}\" is no date", text);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -112,7 +112,8 @@ void Launch::SplitVerifyInitUrl(const std::string& text) {
     if (text.empty()) return;
     const std::vector<std::string> parts = Split(text, '&');
     const auto hours = parts.size() >= 3 ? ParseInt(parts[2]) : std::nullopt;
-    if (!hours) return Log::Error("The review text \"{}\" is not ADDRESS&DATE&HOURS", text);
+    if (!hours || !ParseLocalDate(parts[1]))
+        return Log::Error("The review text \"{}\" is not ADDRESS&DATE&HOURS", text);
     GameURL::getVerifyInit = parts[0];
     GameSetting::verifyDate = parts[1];
     GameSetting::verifyTotalHour = *hours;
@@ -132,7 +133,9 @@ bool Launch::CheckIsDelayVerify() {
 }
 
 bool Launch::CheckIsPassDate() {
-    const std::chrono::seconds passed(std::time(nullptr) - ParseLocalDate(GameSetting::verifyDate));
+    const auto since = ParseLocalDate(GameSetting::verifyDate);
+    if (!since) throw Error("\"{}\" is no date", GameSetting::verifyDate);
+    const std::chrono::seconds passed(std::time(nullptr) - *since);
     return std::chrono::duration_cast<std::chrono::hours>(passed).count() > GameSetting::verifyTotalHour;
 }
 

@@ -36,14 +36,29 @@ std::stop_source CurrentStopSource() {
     return Shared().stopSource;
 }
 
+/// A buffer that comes back from a stopped download is dropped, also when the flag has been cleared since.
+void ReturnBuffer(const std::shared_ptr<ByteCacheStruct>& byteData, bool isStopped) {
+    if (!byteData) return;
+    SharedState& shared = Shared();
+    std::unique_lock lock(shared._syncObjectLock);
+    if (!isStopped && !shared.stopSource.stop_requested()) shared.curByteDataCache.Push(byteData);
+    const int count = shared.curByteDataCount;
+    lock.unlock();
+
+    Log::Info("<color=#ff00ff>push byteData To {}</color>", count);
+}
+
 class BorrowedBuffer {
 public:
-    BorrowedBuffer() = default;
+    explicit BorrowedBuffer(std::stop_token stop) : stop(std::move(stop)) {}
     BorrowedBuffer(const BorrowedBuffer&) = delete;
     BorrowedBuffer& operator=(const BorrowedBuffer&) = delete;
-    ~BorrowedBuffer() { HttpUtil::PushByteData(loan); }
+    ~BorrowedBuffer() { ReturnBuffer(loan, stop.stop_requested()); }
 
     const std::shared_ptr<ByteCacheStruct> loan = HttpUtil::PopByteData();
+
+private:
+    std::stop_token stop;
 };
 
 /// Returns false when it was stopped.
@@ -54,7 +69,7 @@ bool StreamToFile(const std::string& url, const std::string& path,
     HttpUtil::InitRequestInfo(request);
     HttpStream stream(request, stop);
 
-    const BorrowedBuffer buffer;
+    const BorrowedBuffer buffer(stop);
     if (!buffer.loan) return false;
     while (const std::size_t count = stream.Read(buffer.loan->byteCache)) {
         if (!SleepUnlessStopped(PauseAfterRead, stop)) return false;
@@ -209,14 +224,7 @@ std::shared_ptr<ByteCacheStruct> HttpUtil::PopByteData() {
 }
 
 void HttpUtil::PushByteData(const std::shared_ptr<ByteCacheStruct>& byteData) {
-    if (!byteData) return;
-    SharedState& shared = Shared();
-    std::unique_lock lock(shared._syncObjectLock);
-    if (!shared.stopSource.stop_requested()) shared.curByteDataCache.Push(byteData);
-    const int count = shared.curByteDataCount;
-    lock.unlock();
-
-    Log::Info("<color=#ff00ff>push byteData To {}</color>", count);
+    ReturnBuffer(byteData, false);
 }
 
 std::shared_ptr<ThreadCallBack> HttpUtil::CreateThreadCallBack(int state, ThreadCallBack::Function callBack,

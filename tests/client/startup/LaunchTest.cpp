@@ -5,6 +5,7 @@
 #include "client/core/i18n/Lang.h"
 #include "client/core/settings/GameSetting.h"
 #include "client/core/settings/GameURL.h"
+#include "client/resources/update/UpdateManager.h"
 #include "client/startup/InitService.h"
 #include "client/startup/SettingsFile.h"
 #include "client/startup/Types.h"
@@ -130,6 +131,52 @@ TEST_F(Launcher, GivesUpOnAnArchiveWithoutItsListAfterFiveAttempts) {
     EXPECT_EQ(log.Count("decompress failed"), 5);
 }
 
+TEST_F(Launcher, TheCopyConfigurationSetsWhatItHoldsAndNamesTheMovie) {
+    game.Write("builtin/CopyConfig.json", R"({"isChangeAssetRoot": "1", "isUseRandomWord": "0",
+        "assetNameKey": "k7", "isNewVoiceService": "1", "isH5SmallPackage": "1", "zipName": "First.zip",
+        "isGameLuaSDK": "", "isVerifyXcode": "1", "movieName": "intro.mp4"})");
+    GameSetting::assetNameKey = "key";
+    EXPECT_EQ(Launch::GetMovieName(), "keymovie.mp4");
+    EXPECT_FALSE(Launch::GetIsVerifyXcode());
+
+    const auto launch = Start([](Launch&) {});
+    GameSetting::isFullPack = false;
+    launch->InitResourcesConfig();
+    EXPECT_TRUE(GameSetting::isChangeAssetRoot && !GameSetting::isUseRandomWord &&
+                GameSetting::isNewVoiceService && GameSetting::isH5SmallPackage &&
+                !GameSetting::isGameLuaSDK);
+    EXPECT_EQ(GameSetting::assetNameKey, "k7");
+    EXPECT_EQ(launch->zipName, "First.zip");
+    EXPECT_TRUE(Launch::GetIsVerifyXcode());
+    EXPECT_EQ(Launch::GetMovieName(), "intro.mp4");
+    EXPECT_EQ(UpdateManager::resourceConfigJsonNode, Launch::resourceConfigJsonNode);
+
+    GameSetting::isFullPack = true;
+    launch->InitResourcesConfig();
+    EXPECT_FALSE(GameSetting::isH5SmallPackage);
+}
+
+TEST_F(Launcher, TriesTheSdkAgainEveryThirtySecondsUntilItHasStarted) {
+    const auto launch = Start([](Launch& made) { made.UseSdk = true; });
+    ASSERT_TRUE(scene.WaitFor([&] { return log.Has("加载安卓启动配置失败"); }));
+    const auto inits = [&] { return std::ranges::count(sdkCalls, "init"); };
+    const auto before = inits();
+
+    launch->SdkInitTimer(29.5f);
+    EXPECT_EQ(inits(), before);
+    launch->SdkInitTimer(0.5f);
+    EXPECT_EQ(inits(), before + 1);
+    EXPECT_TRUE(log.Has("reInit sdk in timermanager "));
+    launch->initFailure(3, "busy");
+    EXPECT_EQ(inits(), before + 2);
+
+    launch->initSucc();
+    launch->SdkInitTimer(100);
+    launch->InitSdk();
+    EXPECT_EQ(inits(), before + 2);
+    EXPECT_TRUE(log.Has("isSdkInitSuccess"));
+}
+
 TEST(Review, LastsFromItsDateForItsHoursUnlessAPreferenceDecides) {
     const LogCapture log;
     const auto reviewSince = [](int hoursAgo) {
@@ -146,9 +193,13 @@ TEST(Review, LastsFromItsDateForItsHoursUnlessAPreferenceDecides) {
     Preferences::SetString("IOSVerifyState", "1");
     EXPECT_FALSE(reviewSince(100));
 
-    Launch::SplitVerifyInitUrl("http://other/&2024-05-01&soon");
+    const std::string date = GameSetting::verifyDate;
+    for (const char* unsplittable :
+         {"http://other/&2024-05-01&soon", "http://other/&May&72", "http://other/"})
+        Launch::SplitVerifyInitUrl(unsplittable);
     EXPECT_EQ(GameURL::getVerifyInit, "http://review/");
-    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(GameSetting::verifyDate, date);
+    EXPECT_EQ(log.Errors().size(), 3u);
 }
 
 TEST(Decoys, AreThreeToFiveFieldsAndNeverTheLastName) {

@@ -1,5 +1,6 @@
 #include "client/resources/download/AssetBundleDownloader.h"
 #include "client/resources/download/HttpUtil.h"
+#include "client/resources/download/WwwDownLoadManager.h"
 #include "tests/client/resources/download/DownloadFixture.h"
 
 namespace lumora {
@@ -40,6 +41,26 @@ TEST_F(ThreadedDownloaders, AStoppedDownloadStaysStoppedWhenTheNextClearsTheFlag
     EXPECT_EQ(script->Evaluate<int>("calls"), calls) << "the progress record is still in the pump";
     EXPECT_THAT(Reports(), ElementsAre("second 0"));
     EXPECT_EQ(folder.Read("target"), "old");
+    EXPECT_TRUE(log.Has("pop byteData in 2")) << "the count goes on after a stop";
+}
+
+TEST_F(ThreadedDownloaders, TheProgressOfAFailedDownloadLeavesThePumpUncalled) {
+    const struct {
+        std::string url;
+        int code;
+    } failures[] = {{server.Url("/missing"), 7},
+                    {server.Serve("/cut", {.body = body, .manner = Manner::CutShort}), 16},
+                    {"ftp://127.0.0.1/file", 16}};
+    for (const auto& [url, code] : failures) {
+        int calls = 0;
+        auto record = HttpUtil::CreateThreadCallBack(ThreadCallBack::Waiting, [&](auto) { ++calls; }, 0);
+        const std::weak_ptr<ThreadCallBack> watched = record;
+        EXPECT_EQ(HttpUtil::ReceiveData(url, folder / "target_temp", record), code) << url;
+        record.reset();
+        scene.StepFrames(2);
+        EXPECT_TRUE(watched.expired()) << url;
+        EXPECT_EQ(calls, 0) << url;
+    }
 }
 
 TEST_F(ThreadedDownloaders, AWrongMd5IsLoggedAndItsFileDeleted) {
@@ -73,6 +94,23 @@ TEST_F(ThreadedDownloaders, DisposingEndsAThrottledDownloadAtOnce) {
         "0.25)");
     EXPECT_NE(script->ErrorOf("download:StartDownload()"), "");
     EXPECT_EQ(folder.Read("target"), "old");
+}
+
+TEST_F(ThreadedDownloaders, TheLegacyDownloaderTellsItsProgressAndThenItsEnd) {
+    script->Run(
+        "WwwDownLoadManager.Instance:DownloadFile(path, url, report, function(e) report('end ' .. e) end)");
+    Await("#reports > 1 and reports[#reports]:sub(1, 3) == 'end'");
+    const std::vector<std::string> reports = Reports();
+    EXPECT_THAT(std::vector(reports.end() - 2, reports.end()), ElementsAre("1", "end "));
+    EXPECT_EQ(folder.Read("target"), body);
+}
+
+TEST(WwwDownLoadManager, IsNoneWithoutTheObjectOfTheDownloadService) {
+    RegisterDownloadTypes();
+    engine::TestScene scene;
+    EXPECT_FALSE(WwwDownLoadManager::Instance());
+    scene.Add("MainScritp");
+    EXPECT_TRUE(WwwDownLoadManager::Instance());
 }
 
 TEST_F(ThreadedDownloaders, TheProgramMayEndWhileEveryKindIsRunning) {
