@@ -155,9 +155,9 @@ TEST(Start, TenLanguageSwitchesLeaveNothingBehindAndRelayEachErrorOnce) {
                 if frames ~= 5 then return end
                 print("round in " .. Lang.CurrentLang .. " holds " .. profiler:GetProfiler("Scene Object Count"))
                 if round == 11 then return Engine.Application.Quit() end
-                local other = Lang.CurrentLang == "CN" and "English" or "CN"
-                Lang.SwitchLanguage(other)
-                Lang.SwitchLanguage(other)
+                local this = Lang.CurrentLang
+                Lang.SwitchLanguage(this == "CN" and "English" or "CN")
+                Lang.SwitchLanguage(this)
             end)
         end)");
     studio.Release(1);
