@@ -88,10 +88,15 @@ std::string Studio::Play(std::vector<std::string> options, const std::string& in
 }
 
 std::vector<std::string> Studio::TakeDownloads() {
-    constexpr size_t Suffix = 33;
     const std::scoped_lock held(lock);
+    return FetchedFiles(std::exchange(requests, {}));
+}
+
+std::vector<std::string> Studio::FetchedFiles(const std::vector<std::string>& targets) const {
+    constexpr size_t Suffix = 33;
     std::vector<std::string> files;
-    for (const std::string& path : std::exchange(requests, {})) {
+    for (std::string path : targets) {
+        path = path.substr(0, path.find('?'));
         if (path.size() <= Suffix || path[path.size() - Suffix] != '_') continue;
         files.push_back(
             path.substr(0, path.size() - Suffix).substr(path.find(BundleFolder()) + BundleFolder().size()));

@@ -56,8 +56,16 @@ TEST(Update, ComesFromAnyWebServerAndThroughTheVendorsService) {
         studio.publisher.initData =
             Json::Object({{"inNet", nginx.Url()}, {"openHMNetworkKit", throughVendor}});
         studio.Release(1);
+        EXPECT_THAT(studio.Play(), HasSubstr("playing edition 1"));
+        EXPECT_THAT(studio.FetchedFiles(nginx.Requests()), Contains("notes.ab"));
+
+        const std::ptrdiff_t earlier = std::ssize(nginx.Requests());
         studio.Release(2);
         EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
+        const std::vector<std::string> requests = nginx.Requests();
+        std::vector<std::string> bundles = studio.FetchedFiles({requests.begin() + earlier, requests.end()});
+        std::erase_if(bundles, [](const std::string& path) { return path.starts_with("version/"); });
+        EXPECT_THAT(bundles, testing::ElementsAre("luascript/game.assetbundle"));
         EXPECT_THAT(studio.TakeDownloads(), testing::IsEmpty());
     }
 }
