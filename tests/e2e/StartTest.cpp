@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "tests/e2e/Studio.h"
 #include "tests/support/web/TestServer.h"
@@ -40,6 +41,22 @@ TEST(Start, BadArgumentsAndPackagesEndWithOneLineAndCode2) {
         EXPECT_EQ(client.Wait(), 2);
         EXPECT_THAT(Split(client.Output(), '\n'), testing::ElementsAre(HasSubstr(message), ""));
     }
+}
+
+TEST(Start, DrawsOffScreenAtTheGivenSize) {
+    Studio studio;
+    studio.Release(1);
+    const std::string picture = studio.folder / "picture.png";
+    EXPECT_THAT(studio.Play({"--headless", "--screen", "320x200"}, "wait 2\nshot " + picture),
+                HasSubstr("playing edition 1"));
+    const std::string png = ReadFile(picture);
+    ASSERT_GT(png.size(), 24u);
+    const auto edge = [&](size_t at) {
+        return (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(edge(16), 320);
+    EXPECT_EQ(edge(20), 200);
 }
 
 TEST(Start, AnEncryptedReplyAndADisguisedPackageWork) {

@@ -74,8 +74,9 @@ void Studio::Release(int edition) {
 }
 
 std::unique_ptr<Program> Studio::Start(std::vector<std::string> options, const std::string& input) const {
-    options.insert(options.end(), {"--package", folder / "package", "--data", folder / "data", "--platform",
-                                   platform, "--no-draw"});
+    options.insert(options.end(),
+                   {"--package", folder / "package", "--data", folder / "data", "--platform", platform});
+    if (std::ranges::count(options, "--headless") == 0) options.emplace_back("--no-draw");
     if (std::ranges::count(options, "--fps") == 0) options.insert(options.end(), {"--fps", "200"});
     if (!input.empty()) options.insert(options.end(), {"--input", folder.Write("input.txt", input)});
     return std::make_unique<Program>("lumora", std::move(options));

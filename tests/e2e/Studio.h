@@ -27,7 +27,7 @@ public:
     /// package is installed.
     void Release(int edition);
 
-    /// `input` is the lines of an input file.
+    /// `input` is the lines of an input file. Nothing is drawn unless `options` hold "--headless".
     std::unique_ptr<Program> Start(std::vector<std::string> options = {},
                                    const std::string& input = "") const;
     /// Runs the game to its end, expects the exit code 0, and gives its output.
