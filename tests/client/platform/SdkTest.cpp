@@ -1,3 +1,7 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "client/core/settings/BuildSettings.h"
 #include "client/core/settings/GameURL.h"
 #include "client/platform/AndroidSdkManager.h"
@@ -8,10 +12,6 @@
 #include "engine/device/Clipboard.h"
 #include "tests/client/platform/PlatformFixture.h"
 #include "tests/support/web/TestServer.h"
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace lumora {
 namespace {
@@ -208,8 +208,9 @@ TEST_F(SdkTest, APingIsReportedWithItsTimeWhereTheSystemAllowsIt) {
         return;
     }
     ASSERT_TRUE(scene.WaitFor([&] { return sent.size() == 2; }));
-    EXPECT_THAT(sent, testing::UnorderedElementsAre(testing::MatchesRegex(R"(alone \{"ping":"[0-9]+"\})"),
-                                                    testing::MatchesRegex(R"(with \{"level":"3","ping":"[0-9]+"\})")));
+    EXPECT_THAT(sent, testing::UnorderedElementsAre(
+                          testing::MatchesRegex(R"(alone \{"ping":"[0-9]+"\})"),
+                          testing::MatchesRegex(R"(with \{"level":"3","ping":"[0-9]+"\})")));
 }
 
 }  // namespace
