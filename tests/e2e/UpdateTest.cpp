@@ -4,6 +4,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "tests/e2e/Studio.h"
 #include "tests/support/web/Nginx.h"
 
@@ -103,6 +104,24 @@ TEST(Update, AsksWhetherToGoOnAfterSixFailedFetches) {
     EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnCancel"), Not(HasSubstr("playing")));
     EXPECT_EQ(fetches, 6);
     EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnOK"), HasSubstr("playing edition 1"));
+}
+
+TEST(Update, AQuitWhileAFileIsOnItsWayIsOrderly) {
+    std::atomic<bool> isHeld = false;
+    std::atomic<bool> isReleased = false;
+    Studio studio;
+    studio.publisher.onRequest = [&](const std::string& path) {
+        if (!engine::Contains(path, "notes.ab_")) return;
+        isHeld = true;
+        Eventually([&] { return isReleased.load(); });
+    };
+    studio.Release(1);
+    const auto client = studio.Start();
+    ASSERT_TRUE(Eventually([&] { return isHeld.load(); }));
+    client->Signal(SIGTERM);
+    EXPECT_EQ(client->Wait(), 0);
+    isReleased = true;
+    EXPECT_THAT(client->Output(), Not(HasSubstr("playing")));
 }
 
 TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {
