@@ -59,6 +59,22 @@ TEST(Start, DrawsOffScreenAtTheGivenSize) {
     EXPECT_EQ(edge(20), 200);
 }
 
+TEST(Start, TheSettingsShowTheFrameRateAndTheLogConsole) {
+    for (const char* shown : {"0", "1"}) {
+        Studio studio;
+        studio.Write("scripts/launch/Main.lua", R"(
+            function Main()
+                local function isShown(name) return tostring(Engine.SceneObject.Find(name) ~= nil) end
+                print("overlays " .. isShown("FpsCounter") .. " " .. isShown("UI_Root/LogConsole"))
+                Engine.Application.Quit()
+            end)");
+        studio.config.Set("showFPS", shown);
+        studio.config.Set("showReporter", shown);
+        studio.Release(1);
+        EXPECT_THAT(studio.Play(), HasSubstr(*shown == '1' ? "overlays true true" : "overlays false false"));
+    }
+}
+
 TEST(Start, AnEncryptedReplyAndADisguisedPackageWork) {
     Studio studio;
     Json& build = *studio.gameFile.Find("build");
