@@ -157,14 +157,17 @@ TEST(Start, AQuitAtAnyStageIsOrderly) {
         std::filesystem::remove_all(studio.folder / "data");
         EXPECT_THAT(studio.Play({"--frames", std::to_string(frames)}), Not(HasSubstr("[Exception]")));
     }
-    studio.Write("scripts/launch/Main.lua",
-                 "function Main() print('up') end function OnApplicationQuit() print('bye') end");
+    // The beat runs once the loop is ready, and only then does a quit reach the scripts.
+    studio.Write("scripts/launch/Main.lua", R"(
+        function Main() UpdateBeat:Add(function() if not isUp then isUp = true print("up") end end) end
+        function OnApplicationQuit() print("bye") end)");
     studio.Release(2);
     for (const int signal : {SIGINT, SIGTERM}) {
         const auto client = studio.Start();
         ASSERT_TRUE(client->WaitForOutput("\nup\n"));
         client->Signal(signal);
         EXPECT_EQ(client->Wait(), 0);
+        EXPECT_THAT(client->Output(), HasSubstr("\nbye\n"));
     }
 }
 
