@@ -5,8 +5,8 @@
 #include "client/core/settings/GameSetting.h"
 #include "client/core/settings/GameURL.h"
 #include "client/core/util/FileUtils.h"
+#include "client/platform/PingReport.h"
 #include "client/platform/PlatformSdkManager.h"
-#include "client/platform/SdkRecords.h"
 #include "client/platform/ZazizoZirAgent.h"
 #include "client/resources/update/UpdateManager.h"
 #include "client/startup/InitService.h"
@@ -16,7 +16,6 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "engine/device/Processes.h"
-#include "engine/net/Ping.h"
 #include "engine/net/WebRequest.h"
 
 namespace lumora {
@@ -34,8 +33,6 @@ constexpr int WatchdogFrames = 500;
 constexpr int WatchdogPostsToMainAddress = 2;
 constexpr double RetryPauseSeconds = 1;
 constexpr double GatePauseSeconds = 1.5;
-constexpr double PingPollSeconds = 0.1;
-constexpr int PingPolls = 20;
 
 const std::string& ContentRoot() {
     if (GameSetting::Develop == 2) return GameURL::cdn;
@@ -177,25 +174,7 @@ void Launch::LoadClientMain() {
 }
 
 Routine Launch::SendAFCommonInfo(std::string eventName) {
-    const std::string host = GameURL::pingIp.value_or("");
-    Log::Info("===========打点获取ping ip GameURL.pingIp:{}", host);
-    if (host.empty()) co_return;
-
-    const Ping ping(host);
-    Log::Info("开始尝试连接...：{}{}", FormatBool(ping.IsDone()), eventName);
-    for (int polls = 0; !ping.IsDone(); ++polls) {
-        co_await Seconds(PingPollSeconds);
-        if (polls > PingPolls) {
-            Log::Info("连接失败...：{}{}", ping.Time(), eventName);
-            co_return;
-        }
-        Log::Info("连接中...：{}{}", polls, eventName);
-    }
-    const std::string json = PingInfo{std::to_string(ping.Time())}.ToJson();
-    Log::Info("============打点成功:{}{}", eventName, json);
-    PlatformSdkManager::Instance->talvikInvokeMethod(eventName, json);
-    co_await NextFrame();
-    Log::Info("连接成功...：{}{}", ping.Time(), eventName);
+    return ReportPing(std::move(eventName), std::nullopt);
 }
 
 }  // namespace lumora

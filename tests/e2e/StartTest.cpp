@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/Files.h"
 #include "engine/base/Text.h"
 #include "tests/e2e/Studio.h"
 #include "tests/support/web/TestServer.h"
@@ -39,6 +40,38 @@ TEST(Start, BadArgumentsAndPackagesEndWithOneLineAndCode2) {
         Program client("lumora", options);
         EXPECT_EQ(client.Wait(), 2);
         EXPECT_THAT(Split(client.Output(), '\n'), testing::ElementsAre(HasSubstr(message), ""));
+    }
+}
+
+TEST(Start, DrawsOffScreenAtTheGivenSize) {
+    Studio studio;
+    studio.Release(1);
+    const std::string picture = studio.folder / "picture.png";
+    EXPECT_THAT(studio.Play({"--headless", "--screen", "320x200"}, "wait 2\nshot " + picture),
+                HasSubstr("playing edition 1"));
+    const std::string png = ReadFile(picture);
+    ASSERT_GT(png.size(), 24u);
+    const auto edge = [&](size_t at) {
+        return (static_cast<uint8_t>(png[at + 2]) << 8) | static_cast<uint8_t>(png[at + 3]);
+    };
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(edge(16), 320);
+    EXPECT_EQ(edge(20), 200);
+}
+
+TEST(Start, TheSettingsShowTheFrameRateAndTheLogConsole) {
+    for (const char* shown : {"0", "1"}) {
+        Studio studio;
+        studio.Write("scripts/launch/Main.lua", R"(
+            function Main()
+                local function isShown(name) return tostring(Engine.SceneObject.Find(name) ~= nil) end
+                print("overlays " .. isShown("FpsCounter") .. " " .. isShown("UI_Root/LogConsole"))
+                Engine.Application.Quit()
+            end)");
+        studio.config.Set("showFPS", shown);
+        studio.config.Set("showReporter", shown);
+        studio.Release(1);
+        EXPECT_THAT(studio.Play(), HasSubstr(*shown == '1' ? "overlays true true" : "overlays false false"));
     }
 }
 
@@ -124,14 +157,17 @@ TEST(Start, AQuitAtAnyStageIsOrderly) {
         std::filesystem::remove_all(studio.folder / "data");
         EXPECT_THAT(studio.Play({"--frames", std::to_string(frames)}), Not(HasSubstr("[Exception]")));
     }
-    studio.Write("scripts/launch/Main.lua",
-                 "function Main() print('up') end function OnApplicationQuit() print('bye') end");
+    // The beat runs once the loop is ready, and only then does a quit reach the scripts.
+    studio.Write("scripts/launch/Main.lua", R"(
+        function Main() UpdateBeat:Add(function() if not isUp then isUp = true print("up") end end) end
+        function OnApplicationQuit() print("bye") end)");
     studio.Release(2);
     for (const int signal : {SIGINT, SIGTERM}) {
         const auto client = studio.Start();
         ASSERT_TRUE(client->WaitForOutput("\nup\n"));
         client->Signal(signal);
         EXPECT_EQ(client->Wait(), 0);
+        EXPECT_THAT(client->Output(), HasSubstr("\nbye\n"));
     }
 }
 
@@ -155,9 +191,9 @@ TEST(Start, TenLanguageSwitchesLeaveNothingBehindAndRelayEachErrorOnce) {
                 if frames ~= 5 then return end
                 print("round in " .. Lang.CurrentLang .. " holds " .. profiler:GetProfiler("Scene Object Count"))
                 if round == 11 then return Engine.Application.Quit() end
-                local other = Lang.CurrentLang == "CN" and "English" or "CN"
-                Lang.SwitchLanguage(other)
-                Lang.SwitchLanguage(other)
+                local this = Lang.CurrentLang
+                Lang.SwitchLanguage(this == "CN" and "English" or "CN")
+                Lang.SwitchLanguage(this)
             end)
         end)");
     studio.Release(1);

@@ -74,8 +74,9 @@ void Studio::Release(int edition) {
 }
 
 std::unique_ptr<Program> Studio::Start(std::vector<std::string> options, const std::string& input) const {
-    options.insert(options.end(), {"--package", folder / "package", "--data", folder / "data", "--platform",
-                                   platform, "--no-draw"});
+    options.insert(options.end(),
+                   {"--package", folder / "package", "--data", folder / "data", "--platform", platform});
+    if (std::ranges::count(options, "--headless") == 0) options.emplace_back("--no-draw");
     if (std::ranges::count(options, "--fps") == 0) options.insert(options.end(), {"--fps", "200"});
     if (!input.empty()) options.insert(options.end(), {"--input", folder.Write("input.txt", input)});
     return std::make_unique<Program>("lumora", std::move(options));
@@ -88,10 +89,15 @@ std::string Studio::Play(std::vector<std::string> options, const std::string& in
 }
 
 std::vector<std::string> Studio::TakeDownloads() {
-    constexpr size_t Suffix = 33;
     const std::scoped_lock held(lock);
+    return FetchedFiles(std::exchange(requests, {}));
+}
+
+std::vector<std::string> Studio::FetchedFiles(const std::vector<std::string>& targets) const {
+    constexpr size_t Suffix = 33;
     std::vector<std::string> files;
-    for (const std::string& path : std::exchange(requests, {})) {
+    for (std::string path : targets) {
+        path = path.substr(0, path.find('?'));
         if (path.size() <= Suffix || path[path.size() - Suffix] != '_') continue;
         files.push_back(
             path.substr(0, path.size() - Suffix).substr(path.find(BundleFolder()) + BundleFolder().size()));

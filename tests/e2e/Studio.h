@@ -27,15 +27,17 @@ public:
     /// package is installed.
     void Release(int edition);
 
-    /// `input` is the lines of an input file.
+    /// `input` is the lines of an input file. Nothing is drawn unless `options` hold "--headless".
     std::unique_ptr<Program> Start(std::vector<std::string> options = {},
                                    const std::string& input = "") const;
     /// Runs the game to its end, expects the exit code 0, and gives its output.
     std::string Play(std::vector<std::string> options = {}, const std::string& input = "") const;
 
     std::string InitUrl();
-    /// The files that were fetched by their MD5 since the last call, without that suffix.
+    /// The files that were fetched from the publisher by their MD5 since the last call, without that suffix.
     std::vector<std::string> TakeDownloads();
+    /// The files among these request targets that were fetched by their MD5, without that suffix.
+    std::vector<std::string> FetchedFiles(const std::vector<std::string>& targets) const;
     /// Within `folder`.
     std::string CacheRoot() const { return "data/" + BundleFolder(); }
     std::string ContentRoot() const { return "content/" + BundleFolder(); }

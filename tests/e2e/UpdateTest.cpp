@@ -5,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
+#include "engine/base/Text.h"
 #include "tests/e2e/Studio.h"
 #include "tests/support/web/Nginx.h"
 
@@ -57,8 +58,16 @@ TEST(Update, ComesFromAnyWebServerAndThroughTheVendorsService) {
         studio.publisher.initData =
             Json::Object({{"inNet", nginx.Url()}, {"openHMNetworkKit", throughVendor}});
         studio.Release(1);
+        EXPECT_THAT(studio.Play(), HasSubstr("playing edition 1"));
+        EXPECT_THAT(studio.FetchedFiles(nginx.Requests()), Contains("notes.ab"));
+
+        const std::ptrdiff_t earlier = std::ssize(nginx.Requests());
         studio.Release(2);
         EXPECT_THAT(studio.Play(), HasSubstr("playing edition 2"));
+        const std::vector<std::string> requests = nginx.Requests();
+        std::vector<std::string> bundles = studio.FetchedFiles({requests.begin() + earlier, requests.end()});
+        std::erase_if(bundles, [](const std::string& path) { return path.starts_with("version/"); });
+        EXPECT_THAT(bundles, testing::ElementsAre("luascript/game.assetbundle"));
         EXPECT_THAT(studio.TakeDownloads(), testing::IsEmpty());
     }
 }
@@ -98,6 +107,24 @@ TEST(Update, AsksWhetherToGoOnAfterSixFailedFetches) {
     EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnCancel"), Not(HasSubstr("playing")));
     EXPECT_EQ(fetches, 6);
     EXPECT_THAT(studio.Play({"--step", "0.5"}, "tap btnOK"), HasSubstr("playing edition 1"));
+}
+
+TEST(Update, AQuitWhileAFileIsOnItsWayIsOrderly) {
+    std::atomic<bool> isHeld = false;
+    std::atomic<bool> isReleased = false;
+    Studio studio;
+    studio.publisher.onRequest = [&](const std::string& path) {
+        if (!engine::Contains(path, "notes.ab_")) return;
+        isHeld = true;
+        Eventually([&] { return isReleased.load(); });
+    };
+    studio.Release(1);
+    const auto client = studio.Start();
+    ASSERT_TRUE(Eventually([&] { return isHeld.load(); }));
+    client->Signal(SIGTERM);
+    EXPECT_EQ(client->Wait(), 0);
+    isReleased = true;
+    EXPECT_THAT(client->Output(), Not(HasSubstr("playing")));
 }
 
 TEST(Update, AKillAtAnyPointLeavesNoPartialFileAndTheNextStartFinishes) {

@@ -53,6 +53,13 @@ Routine UnloadAssets() {
     co_await NextFrame();
 }
 
+/// Marks the restart as running for as long as its routine lives, however that ends.
+struct RestartMark {
+    RestartMark() { Lang::isRestarting = true; }
+    RestartMark(const RestartMark&) = delete;
+    ~RestartMark() { Lang::isRestarting = false; }
+};
+
 /// A bundle that was being opened in the background arrives after the others have gone.
 Routine UnloadRemainingBundles() {
     const std::vector<Ref<Bundle>> remaining = Bundle::All();
@@ -89,6 +96,7 @@ void ReStartLuaTool::ReStart() {
 }
 
 Routine ReStartLuaTool::AsyncReStart() {
+    const RestartMark running;
     loadView = std::make_shared<UpdatePanel>();
     loadView->InitView(false, " ", "", 0);
     co_await Seconds(CoverSeconds);

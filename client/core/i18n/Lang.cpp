@@ -175,6 +175,10 @@ void Lang::SetLanguage(const std::string& code) {
 }
 
 void Lang::SwitchLanguage(const std::string& code) {
+    if (isRestarting) {
+        Log::Info("The client is restarting, so the switch to {} is ignored", code);
+        return;
+    }
     SetLanguage(code);
     restartRequested.Emit();
 }

@@ -58,7 +58,7 @@ public:
     /// `GetSaveLanguage` and saves nothing.
     static void SetLanguage(const std::string& code);
 
-    /// Sets the language and restarts the client.
+    /// Sets the language and restarts the client. While a restart runs, a switch is ignored.
     static void SwitchLanguage(const std::string& code);
 
     /// Takes the device's language and loads its downloaded start-up table from below `localRoot`.
@@ -78,6 +78,8 @@ public:
     /// The restart, which stands above this class, connects to these.
     static inline engine::Signal<> restartRequested;
     static inline engine::Signal<> releaseRequested;
+    /// Set by the restart from its start until it has loaded the first scene again.
+    static inline bool isRestarting = false;
 };
 
 }  // namespace lumora

@@ -1,6 +1,11 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "client/core/settings/BuildSettings.h"
 #include "client/core/settings/GameURL.h"
 #include "client/platform/AndroidSdkManager.h"
+#include "client/platform/PingReport.h"
 #include "client/platform/phpSdkManager.h"
 #include "engine/base/Error.h"
 #include "engine/base/Hashes.h"
@@ -182,6 +187,30 @@ TEST_F(SdkTest, TheLossPostIsSigned) {
     EXPECT_THAT(server.Requests()[0].body,
                 testing::MatchesRegex("channel=vy_dev&account=ann&device=" + device + "&type=12&sign=" +
                                       sign + "&machine=(.*%2B-%2B){7}1280x720%2B-%2B1&net_type=1"));
+}
+
+TEST_F(SdkTest, APingIsReportedWithItsTimeWhereTheSystemAllowsIt) {
+    const auto isIcmpAllowed = [] {
+        for (const int type : {SOCK_DGRAM, SOCK_RAW}) {
+            const int probe = socket(AF_INET, type, IPPROTO_ICMP);
+            if (probe >= 0) return close(probe) == 0;
+        }
+        return false;
+    };
+    sent.clear();
+    facade->StartRoutine(ReportPing("unknown", std::nullopt));
+    GameURL::pingIp = "127.0.0.1";
+    facade->StartRoutine(ReportPing("alone", std::nullopt));
+    facade->StartRoutine(ReportPing("with", Json::Object({{"level", "3"}})));
+    if (!isIcmpAllowed()) {
+        scene.RunFor(3);
+        EXPECT_THAT(sent, ElementsAre());
+        return;
+    }
+    ASSERT_TRUE(scene.WaitFor([&] { return sent.size() == 2; }));
+    EXPECT_THAT(sent, testing::UnorderedElementsAre(
+                          testing::MatchesRegex(R"(alone \{"ping":"[0-9]+"\})"),
+                          testing::MatchesRegex(R"(with \{"level":"3","ping":"[0-9]+"\})")));
 }
 
 }  // namespace

@@ -107,6 +107,14 @@ TEST_F(Launcher, TheParametersFileOverridesTheScene) {
     EXPECT_THAT(sdkCalls, testing::Contains("init").Times(1));
 }
 
+TEST_F(Launcher, AParametersFileThatIsNoObjectKeepsTheScenesValues) {
+    game.Write("package/launchConfig.txt", R"(["UseSdk", "1", "LoadByResource", "0"])");
+    const auto launch = Start([](Launch& made) { made.LoadByResource = true; });
+    ASSERT_TRUE(scene.WaitFor([&] { return log.Has("加载安卓启动配置失败"); }));
+    EXPECT_TRUE(!launch->UseSdk && Launch::IsLoadByResource);
+    EXPECT_THAT(sdkCalls, testing::Not(testing::Contains("init")));
+}
+
 TEST_F(Launcher, UnpacksTheFirstRunArchiveFromInsideThePackageOnce) {
     PackArchive({"../../../escaped", "version/AssetInfo.json", "ui/a.ab"});
     const auto launch = Start([](Launch& made) { made.UseZip = true; });

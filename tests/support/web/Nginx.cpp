@@ -9,6 +9,7 @@
 #include <csignal>
 
 #include "engine/base/Error.h"
+#include "engine/base/Text.h"
 
 namespace engine {
 namespace {
@@ -21,7 +22,8 @@ user root;  # Keeps a root test's private folders readable; any other user just 
 pid nginx.pid;
 events {{}}
 http {{
-    access_log off;
+    log_format targets '$request_uri';
+    access_log access.log targets;
     sendfile on;
     client_body_temp_path .; fastcgi_temp_path .; proxy_temp_path .; scgi_temp_path .; uwsgi_temp_path .;
     server {{ listen 127.0.0.1:{}; root "{}"; }}
@@ -62,6 +64,12 @@ Nginx::Nginx(const std::string& root) {
     }
     close(listener);
     if (process < 0) throw Error("cannot start nginx");
+}
+
+std::vector<std::string> Nginx::Requests() const {
+    std::vector<std::string> targets = Split(home.Has("access.log") ? home.Read("access.log") : "", '\n');
+    if (!targets.empty() && targets.back().empty()) targets.pop_back();
+    return targets;
 }
 
 Nginx::~Nginx() {

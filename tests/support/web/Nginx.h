@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/TempFolder.h"
 
@@ -18,6 +19,8 @@ public:
 
     /// Without a trailing "/".
     const std::string& Url() const { return url; }
+    /// The path and query of every request so far, in the order in which they were answered.
+    std::vector<std::string> Requests() const;
 
 private:
     TempFolder home;

@@ -155,6 +155,21 @@ TEST_F(UpdateInstall, TheScreenShowsHalvedSizesOrForASmallUpdateOnlyALine) {
     EXPECT_FALSE(SceneObject::Find("UpdatePanel/progressSlider"));
 }
 
+TEST_F(UpdateInstall, AnUpdateOfNoBytesShowsAFullBar) {
+    Update();
+    game.Write("bundles/a.txt", "");
+    Publish("1.1");
+    UpdateManager::SetNewPackage(0);
+    Answer("a.txt", {.manner = Manner::Silent});
+    Start();
+    const std::string full = FillPlaceholders(Lang::Get(16), 100, "0.00", "0.00");
+    Await([&] { return SceneObject::Find("UpdatePanel") && TextOf("UpdatePanel/TextField") == full; });
+
+    server.Resume();
+    AwaitEnd();
+    EXPECT_EQ(Cached("a.txt"), "");
+}
+
 TEST_F(UpdateInstall, ErrorReportsAreSignedAndGoOnceEachFiveSecondsApart) {
     GameURL::data = Json::Object({{"loginErrolURL", server.Serve("/errors", {})}});
     Update();
