@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <tuple>
 
 #include "engine/reflect/ScriptEvent.h"
@@ -185,19 +186,87 @@ struct Signature {
     static Callable Bind(Target target) { return MakeCallable(target, &Invoke, parameters, results); }
 };
 
+template <class P, class T = std::remove_cvref_t<P>>
+concept NumberParameter = !Output<P> && std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+/// 64-bit integers are left out, as they travel as `WideInteger`s.
+template <class R>
+concept NumberResult = std::is_void_v<R> || std::is_floating_point_v<R> || std::is_same_v<R, bool> ||
+                       (std::is_integral_v<R> && sizeof(R) < 8);
+
+/// A number as `Convert<T>::From` reads it. False where it might refuse it; the bounds of an integer are
+/// a little narrower than those that `ToIntegerBits` allows.
+template <class T>
+bool TakeNumber(double number, T& taken) {
+    if constexpr (std::is_floating_point_v<T>) {
+        taken = static_cast<T>(number);
+        return number == number;
+    } else {
+        constexpr auto low = static_cast<double>(std::numeric_limits<std::make_signed_t<T>>::min());
+        constexpr double high =
+            sizeof(T) == 8 ? -low
+                           : static_cast<double>(std::numeric_limits<std::make_unsigned_t<T>>::max()) + 1;
+        if (!(number >= low && number < high)) return false;
+        taken = static_cast<T>(static_cast<int64_t>(number));
+        return true;
+    }
+}
+
+/// Makes `Callable::invokeNumbers` where it applies. `Instance` is the first parameter, which the caller
+/// has checked to be a `Self`.
+template <class Self, class Target, class R, class... P>
+struct NumberCall {
+    static constexpr decltype(Callable::invokeNumbers) invoker = nullptr;
+};
+
+template <class Self, class Target, class R, class Instance, class... P>
+    requires(std::is_lvalue_reference_v<Instance> &&
+             std::is_base_of_v<Object, std::remove_cvref_t<Instance>> &&
+             std::is_base_of_v<std::remove_cvref_t<Instance>, Self> && NumberResult<R> &&
+             (NumberParameter<P> && ...))
+struct NumberCall<Self, Target, R, Instance, P...> {
+    static bool Invoke(const Callable& callable, Object& instance, const double* numbers, double* result) {
+        return [&]<size_t... I>(std::index_sequence<I...>) {
+            std::tuple<std::remove_cvref_t<P>...> taken;
+            if (!(TakeNumber(numbers[I], std::get<I>(taken)) && ...)) return false;
+            Instance self = static_cast<Instance>(instance);
+            if constexpr (std::is_void_v<R>) {
+                std::invoke(TargetOf<Target>(callable), self, std::get<I>(taken)...);
+            } else {
+                *result =
+                    static_cast<double>(std::invoke(TargetOf<Target>(callable), self, std::get<I>(taken)...));
+            }
+            return true;
+        }(std::index_sequence_for<P...>());
+    }
+
+    static constexpr decltype(Callable::invokeNumbers) invoker = &Invoke;
+};
+
+template <class Self, class Target, class R, class... P>
+Callable BindMember(Target target) {
+    Callable callable = Signature<Target, false, R, P...>::Bind(target);
+    callable.invokeNumbers = NumberCall<Self, Target, R, P...>::invoker;
+    return callable;
+}
+
 template <class Self, bool IsStatic, class R, class... P>
 Callable Bind(R (*function)(P...)) {
-    return Signature<decltype(function), IsStatic, R, P...>::Bind(function);
+    if constexpr (IsStatic) {
+        return Signature<decltype(function), true, R, P...>::Bind(function);
+    } else {
+        return BindMember<Self, decltype(function), R, P...>(function);
+    }
 }
 
 template <class Self, bool IsStatic, class R, class Owner, class... P>
 Callable Bind(R (Owner::*method)(P...)) {
-    return Signature<decltype(method), false, R, Self&, P...>::Bind(method);
+    return BindMember<Self, decltype(method), R, Self&, P...>(method);
 }
 
 template <class Self, bool IsStatic, class R, class Owner, class... P>
 Callable Bind(R (Owner::*method)(P...) const) {
-    return Signature<decltype(method), false, R, Self&, P...>::Bind(method);
+    return BindMember<Self, decltype(method), R, Self&, P...>(method);
 }
 
 template <class Self, bool IsStatic, class Lambda>

@@ -66,6 +66,12 @@ struct Callable {
     std::span<const ValueShape* const> parameters;
     std::span<const ValueShape* const> results;
     std::vector<Value> defaults;  ///< For the last parameters.
+    /// The same call without `Value`s, for a member of an `Object` whose other parameters are numbers and
+    /// whose result, if any, a number or a boolean; otherwise null. It returns false, having done nothing,
+    /// where `invoke` might refuse an argument (NaN, an integer out of range), so that the caller takes the
+    /// general way and gets its error.
+    bool (*invokeNumbers)(const Callable& self, Object& instance, const double* arguments,
+                          double* result) = nullptr;
 
     explicit operator bool() const { return invoke != nullptr; }
     size_t RequiredCount() const;

@@ -82,9 +82,31 @@ Value ReadArgument(LuaRuntime& runtime, lua_State* lua, int index) {
     return luaType == LUA_TUSERDATA ? ReadUserdata(runtime, lua, index) : ReadValue(runtime, lua, index);
 }
 
-int Invoke(const Binding& binding, lua_State* lua) {
+/// The short way for an instance of the binding's own type, alive, with numbers alone after it. -1, having
+/// done nothing, where it does not apply; the general way then finds what is wrong, if anything.
+int InvokeOnNumbers(const Binding& binding, lua_State* lua, int last) {
+    const Callable& callable = *binding.callable;
+    const int first = binding.firstArgument;
+    if (last - first + 1 != static_cast<int>(callable.parameters.size())) return -1;
+    Object* instance = LiveObjectAt(lua, first);
+    // The metatable's own type stands for one of the method's owner or below.
+    if (!instance || &instance->GetType() != binding.type) return -1;
+    std::array<double, Callable::MaxParameters> numbers;
+    for (int i = first + 1; i <= last; ++i) {
+        if (lua_type(lua, i) != LUA_TNUMBER) return -1;
+        numbers[i - first - 1] = lua_tonumber(lua, i);
+    }
+    double result = 0;
+    if (!callable.invokeNumbers(callable, *instance, numbers.data(), &result)) return -1;
+    if (callable.results.empty()) return 0;
+    callable.results[0]->kind == ValueShape::Bool ? lua_pushboolean(lua, result != 0)
+                                                  : lua_pushnumber(lua, result);
+    return 1;
+}
+
+/// Kept apart, as its many `Value`s on the stack would slow the short way down.
+[[gnu::noinline]] int InvokeOnValues(const Binding& binding, lua_State* lua, int last) {
     LuaRuntime& runtime = *binding.runtime;
-    const int last = std::min(lua_gettop(lua), binding.maxArguments);
     if (last > static_cast<int>(Callable::MaxParameters)) throw Error("too many arguments");
     LocalValues<Callable::MaxParameters> arguments;
     for (int i = binding.firstArgument; i <= last; ++i)
@@ -99,6 +121,14 @@ int Invoke(const Binding& binding, lua_State* lua) {
                                                : callable.Call(given, out);
     for (const Value& result : results.View()) PushValue(runtime, lua, result);
     return static_cast<int>(callable.results.size());
+}
+
+int Invoke(const Binding& binding, lua_State* lua) {
+    const int last = std::min(lua_gettop(lua), binding.maxArguments);
+    if (binding.callable && binding.callable->invokeNumbers) {
+        if (const int pushed = InvokeOnNumbers(binding, lua, last); pushed >= 0) return pushed;
+    }
+    return InvokeOnValues(binding, lua, last);
 }
 
 int CallMember(lua_State* lua) {

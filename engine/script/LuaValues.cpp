@@ -280,6 +280,14 @@ void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value) {
     own ? own->Push(runtime, lua) : lua_pushnil(lua);
 }
 
+Object* LiveObjectAt(lua_State* lua, int index) {
+    // The address first: it is null for all but userdata, and `lua_objlen` would turn a number into text.
+    // A light userdata has a length of 0.
+    const auto* data = static_cast<const ObjectData*>(lua_touserdata(lua, index));
+    if (!data || lua_objlen(lua, index) < sizeof(WideData) || data->mark != Mark::Object) return nullptr;
+    return Object::Find(data->id);
+}
+
 void ListHeldObjects(LuaRuntime& runtime, std::vector<ObjectId>& held) {
     lua_State* lua = runtime.Thread();
     RequireStack(lua);

@@ -12,6 +12,8 @@ Value ReadValue(LuaRuntime& runtime, lua_State* lua, int index);
 /// The same, for a value that is known to be a full userdata.
 Value ReadUserdata(LuaRuntime& runtime, lua_State* lua, int index);
 void PushValue(LuaRuntime& runtime, lua_State* lua, const Value& value);
+/// The object for which the value stands, when it is one and alive; otherwise null. Quicker than reading it.
+Object* LiveObjectAt(lua_State* lua, int index);
 
 /// Adds the objects that the scripts hold, or have dropped since the last collection.
 void ListHeldObjects(LuaRuntime& runtime, std::vector<ObjectId>& held);

@@ -42,6 +42,9 @@ struct Animal : Component {
         unit = "kg";
         return true;
     }
+    int Trot(int steps, float pace) const {
+        return static_cast<int>(static_cast<float>(steps) * pace) + legs;
+    }
 
     static void Describe(TypeBuilder<Animal>& type) {
         type.StaticField("herds", &herds)
@@ -56,6 +59,8 @@ struct Animal : Component {
             .Field("keepsake", &Animal::keepsake, Scripted)
             .Event("called", &Animal::called)
             .Method("Weigh", &Animal::Weigh, {10})
+            .Method("Trot", &Animal::Trot)
+            .Method("Outruns", [](const Object& self, double pace) { return self.IsAlive() && pace > 1; })
             .Method("Feed", [](Animal& self, int amount) { return self.onFed(amount); })
             .Method("Say", [](Animal&, int) { return "whole"; })
             .Method("Say", [](Animal&, float) { return "fraction"; })
@@ -105,6 +110,8 @@ TEST_F(Binding, MembersAreReachedAsTheContractSays) {
         "(function() Animal.herds = 7 return Farm.Horse.herds end)() == 7",
         "select('#', horse:Weigh(2)) == 3 and select(2, horse:Weigh()) == 40 and select(3, horse:Weigh()) == "
         "'kg'",
+        "horse:Trot(2, 1.5) == 7 and horse:Trot(-3, 0.5) == 3 and horse:Trot('2', 1) == 6 and "
+        "Animal.Trot(horse, 1, 1) == 5 and horse:Outruns(2) and not horse:Outruns(1)",
         "horse:Say(1) .. horse:Say(1.5) .. horse:Say('1') .. horse:Say({1, 2, 3}) == "
         "'wholefractiontextvector'",
         "Engine.Vec3.New(1, 2, 3) * 2 - Engine.Vec3.New(1) == -Engine.Vec3.New(-1, -4, -6)",
@@ -127,6 +134,14 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember) {
         {"horse:Weigh(0/0)", "Horse.Weigh: expected a number, got NaN"},
         {"horse.Weigh(2)", "Horse.Weigh: expected a Animal, got a number"},
         {"horse:Feed()", "Horse.Feed: 1 argument(s) too few"},
+        {"horse:Trot(0/0, 1)", "Horse.Trot: expected a number, got NaN"},
+        {"horse:Trot(1, 0/0)", "Horse.Trot: expected a number, got NaN"},
+        {"horse:Trot(2^32, 1)", "Horse.Trot: 4294967296 is out of range"},
+        {"horse:Trot(1, '1')", "Horse.Trot: expected a number, got a text"},
+        {"horse:Trot(1)", "Horse.Trot: 1 argument(s) too few"},
+        {"horse:Trot(1, 2, 3)", "Horse.Trot: 1 argument(s) too many"},
+        {"horse.Trot(stable, 1, 1)", "Horse.Trot: expected a Animal, got a SceneObject"},
+        {"horse:Outruns(0/0)", "Horse.Outruns: expected a number, got NaN"},
         {"horse:Say(true)", "Horse.Say: no form takes (a Horse, a boolean)"},
         {"horse.legs = 256", "test:1: Horse.legs: 256 is out of range"},
         {"horse.tagNumber = math.huge", "Horse.tagNumber: inf is out of range"},
@@ -140,6 +155,8 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember) {
         {"horse.onFed = function() return horse:Feed(1) end horse:Feed(1)", "too deeply"},
         {"stable:Destroy() return horse.legs", "Horse.legs: expected a Animal, got a destroyed object"},
         {"horse:Weigh(1)", "Horse.Weigh: expected a Animal, got a destroyed object"},
+        {"horse:Trot(1, 1)", "Horse.Trot: expected a Animal, got a destroyed object"},
+        {"horse:Outruns(1)", "Horse.Outruns: expected a Object, got a destroyed object"},
         {"horse.legs = 3", "Horse.legs: expected a Animal, got a destroyed object"},
     };
     for (auto [code, message] : cases) EXPECT_THAT(lua->ErrorOf(code), HasSubstr(message)) << code;
