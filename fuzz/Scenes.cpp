@@ -1,0 +1,96 @@
+// A scene file and a template from the same text: built, woken, copied and destroyed again.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Error.h"
+#include "engine/base/Json.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Types.h"
+
+namespace {
+
+using namespace engine;
+
+struct Wire {
+    Ref<Transform> end;
+    float length = 1;
+    Vec3 bend;
+
+    static void Describe(TypeBuilder<Wire>& type) {
+        type.Field("end", &Wire::end, Stored)
+            .Field("length", &Wire::length, Stored)
+            .Field("bend", &Wire::bend, Stored);
+    }
+};
+
+/// A field of each kind that a file can set.
+struct Lamp : Component {
+    Ref<SceneObject> bulb;
+    Ref<Lamp> next;
+    Ref<Template> spare;
+    std::vector<Wire> wires;
+    Wire cord;
+    Color color;
+    Quat turn;
+    int watts = 0;
+    bool lit = false;
+    std::string label;
+    std::vector<std::string> notes;
+
+    static void Describe(TypeBuilder<Lamp>& type) {
+        type.Field("bulb", &Lamp::bulb, Stored)
+            .Field("next", &Lamp::next, Stored)
+            .Field("spare", &Lamp::spare, Stored)
+            .Field("wires", &Lamp::wires, Stored)
+            .Field("cord", &Lamp::cord, Stored)
+            .Field("color", &Lamp::color, Stored)
+            .Field("turn", &Lamp::turn, Stored)
+            .Field("watts", &Lamp::watts, Stored)
+            .Field("lit", &Lamp::lit, Stored)
+            .Field("label", &Lamp::label, Stored)
+            .Field("notes", &Lamp::notes, Stored);
+    }
+};
+
+/// Every asset name is one fixed template.
+Ref<Asset> Resolve(const std::string&, const Type& wanted) {
+    static const Ref<Template> shelf = Template::FromJson(
+        Json::Parse(R"({"name": "Shelf", "children": [{"name": "Board"}], "components": {"Lamp": {}}})"));
+    return TypeOf<Template>().Is(wanted) ? Ref<Asset>(shelf) : Ref<Asset>();
+}
+
+void Build(const Json& file) {
+    std::vector<Ref<SceneObject>> roots = BuildObjects(file["objects"].Items(), Resolve);
+    SceneObject::Wake(roots);
+    if (const auto made = Template::FromJson(file, Resolve)) {
+        roots.push_back(made->Instantiate());
+        made->Destroy();
+    }
+    for (const Ref<SceneObject>& root : roots) DestroyIfAlive(root);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool registered = [] {
+        Log::Redirect([](const LogEntry&) {});
+        RegisterSceneTypes();
+        RegisterHiddenType<Wire>("Wire");
+        RegisterType<Lamp>("Lamp");
+        return true;
+    }();
+    if (const auto file = Json::TryParse({reinterpret_cast<const char*>(data), size}); file && registered) {
+        try {
+            Build(*file);
+        } catch (const Error&) {
+            // What a bad file may do, having left nothing behind.
+        }
+    }
+    Object::FreeDestroyed();
+    return 0;
+}
