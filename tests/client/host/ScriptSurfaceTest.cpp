@@ -134,7 +134,13 @@ local function tryOverloads(call, overloads)
     end
 end
 
-return function(class, name, kind, overloads, live, dead)
+-- Leaves each instance property at the odd value with that index, so that the frame's work meets it.
+local function assignAll(self, name, last)
+    for i = 1, odd.n do try(function() self[name] = odd[i] end) end
+    try(function() self[name] = odd[last] end)
+end
+
+return function(class, name, kind, overloads, live, dead, last)
     if kind == "static" then
         local method = class[name]
         tryOverloads(function(arguments, n) try(method, unpack(arguments, 1, n)) end, overloads)
@@ -150,7 +156,7 @@ return function(class, name, kind, overloads, live, dead)
                 tryOverloads(function(arguments, n) try(method, self, unpack(arguments, 1, n)) end, overloads)
             elseif self ~= nil and type(self) ~= "number" then
                 try(function() return self[name] end)
-                for i = 1, odd.n do try(function() self[name] = odd[i] end) end
+                assignAll(self, name, last)
             end
         end
     end
@@ -265,8 +271,9 @@ protected:
     }
 
     /// Each member has instances of its own, since those of another may have been destroyed by it. They live
-    /// on for two frames.
-    void ProbeType(const Type& type) {
+    /// on for two frames, with their properties left at the odd value with the index `last`. Methods are
+    /// called only when `withMethods`.
+    void ProbeType(const Type& type, int last, bool withMethods) {
         const Value klass = type.scriptName.empty() ? Value() : Value(type);
         std::vector<Value> made;
         const auto run = [&](const std::string& name, std::string_view kind, const Value& overloads) {
@@ -276,16 +283,16 @@ protected:
             const auto [live, dead] = isStatic ? std::pair<Value, Value>() : InstancesOf(type);
             if (!isStatic && live.IsNone()) return;
             fmt::print("Probing {}.{}\n", ClassName(type), name);
-            returned = FromValue<int>(probe(klass, name, std::string(kind), overloads, live, dead));
+            returned = FromValue<int>(probe(klass, name, std::string(kind), overloads, live, dead, last));
             made.push_back(live);
             ++probed;
         };
         for (const Method& method : type.methods) {
-            if (!method.scripted || method.name.starts_with("operator")) continue;
+            if (!withMethods || !method.scripted || method.name.starts_with("operator")) continue;
             run(method.name, method.isStatic ? "static" : "method", PlausibleArguments(method, made));
         }
         for (const Property& property : type.properties) {
-            if (property.access & Scripted)
+            if ((property.access & Scripted) && (withMethods || !property.isStatic))
                 run(property.name, property.isStatic ? "staticProperty" : "property", {});
         }
         // The odd values that were taken now reach the frame's work.
@@ -305,9 +312,12 @@ protected:
 };
 
 TEST_F(ScriptSurface, EveryMemberSurvivesOddArguments) {
-    for (const Type* type : Type::All()) {
-        if (type->isEnum || SkippedClasses.contains(ClassName(*type))) continue;
-        ProbeType(*type);
+    // Into the frames go NaN, the infinities, a huge number and -1; the properties keep the last of them.
+    for (const int last : {8, 9, 10, 13, 14}) {
+        for (const Type* type : Type::All()) {
+            if (type->isEnum || SkippedClasses.contains(ClassName(*type))) continue;
+            ProbeType(*type, last, last == 8);
+        }
     }
     EXPECT_GT(probed, 2000);
     EXPECT_GT(returned, 10000);
