@@ -106,8 +106,8 @@ constexpr std::string_view Prober = R"(
 local other = Engine.SceneObject.New("Bystander")
 local gone = Engine.SceneObject.New("Gone")
 gone:Destroy()
-local odd = {n = 19, nil, true, false, "", "text", {}, {1, 2, x = 3}, 0 / 0, math.huge, -math.huge, 2 ^ 63,
-    -2 ^ 63, 1e308, -1, 2 ^ 31, 0.5, function() error("called") end, gone, other}
+local odd = {n = 20, nil, true, false, "", "text", {}, {1, 2, x = 3}, 0 / 0, math.huge, -math.huge, 2 ^ 63,
+    -2 ^ 63, 1e308, -1, 2 ^ 31, 0.5, 2 ^ 31 - 1, function() error("called") end, gone, other}
 local returned = 0
 
 local function try(...)
@@ -312,8 +312,9 @@ protected:
 };
 
 TEST_F(ScriptSurface, EveryMemberSurvivesOddArguments) {
-    // Into the frames go NaN, the infinities, a huge number and -1; the properties keep the last of them.
-    for (const int last : {8, 9, 10, 13, 14}) {
+    // Into the frames go NaN, the infinities, a huge number, -1 and the largest 32-bit integer; the
+    // properties keep the last of them.
+    for (const int last : {8, 9, 10, 13, 14, 17}) {
         for (const Type* type : Type::All()) {
             if (type->isEnum || SkippedClasses.contains(ClassName(*type))) continue;
             ProbeType(*type, last, last == 8);
