@@ -1,6 +1,8 @@
-// A scene file and a template from the same text: built, woken, copied and destroyed again.
+// A scene file and a template from the same text: built, woken, copied and destroyed again, leaving no
+// object behind.
 
 #include <cstdint>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -64,33 +66,48 @@ Ref<Asset> Resolve(const std::string&, const Type& wanted) {
     return TypeOf<Template>().Is(wanted) ? Ref<Asset>(shelf) : Ref<Asset>();
 }
 
-void Build(const Json& file) {
-    std::vector<Ref<SceneObject>> roots = BuildObjects(file["objects"].Items(), Resolve);
+void Register() {
+    Log::Redirect([](const LogEntry&) {});
+    RegisterSceneTypes();
+    RegisterHiddenType<Wire>("Wire");
+    RegisterType<Lamp>("Lamp");
+    Resolve("shelf", TypeOf<Template>());
+}
+
+int CountObjects() {
+    int count = 0;
+    Object::ForEach([&](Object&) { ++count; });
+    return count;
+}
+
+void BuildScene(const Json& file) {
+    const std::vector<Ref<SceneObject>> roots = BuildObjects(file["objects"].Items(), Resolve);
     SceneObject::Wake(roots);
-    if (const auto made = Template::FromJson(file, Resolve)) {
-        roots.push_back(made->Instantiate());
-        made->Destroy();
-    }
     for (const Ref<SceneObject>& root : roots) DestroyIfAlive(root);
+}
+
+void BuildTemplate(const Json& file) {
+    const Ref<Template> made = Template::FromJson(file, Resolve);
+    const Ref<SceneObject> copy = made->Instantiate();
+    made->Destroy();
+    DestroyIfAlive(copy);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = [] {
-        Log::Redirect([](const LogEntry&) {});
-        RegisterSceneTypes();
-        RegisterHiddenType<Wire>("Wire");
-        RegisterType<Lamp>("Lamp");
-        return true;
-    }();
-    if (const auto file = Json::TryParse({reinterpret_cast<const char*>(data), size}); file && registered) {
+    static const int before = (Register(), CountObjects());
+    const auto file = Json::TryParse({reinterpret_cast<const char*>(data), size});
+    if (!file) return 0;
+    for (const auto build : {BuildScene, BuildTemplate}) {
         try {
-            Build(*file);
+            build(*file);
         } catch (const Error&) {
-            // What a bad file may do, having left nothing behind.
+            // The one way in which a bad file may end.
         }
     }
     Object::FreeDestroyed();
+    // A file that fails leaves nothing behind.
+    if (CountObjects() != before) std::abort();
     return 0;
 }
