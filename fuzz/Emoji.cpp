@@ -59,6 +59,7 @@ void LayOut(std::u32string_view written, const TextSettings& settings) {
     UiMesh mesh;
     const LaidOutGlyphs glyphs{generator.Vertices(), generator.GlyphLines(), settings.pixelsPerUnit};
     const std::vector<int> quadLines = AddGlyphsAndEmojis(mesh, glyphs, meaning.emojiDic);
+    if (mesh.vertices.size() != 4 * quadLines.size() || quadLines.size() > glyphs.lines.size()) std::abort();
     for (HrefInfo& span : meaning.hrefInfos) MeasureSpan(span, mesh, quadLines);
     for (HrefInfo& span : meaning.underLineInfos) MeasureSpan(span, mesh, quadLines);
 
