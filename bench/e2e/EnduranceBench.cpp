@@ -7,9 +7,9 @@
 #include "bench/support/Bench.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
-#include "engine/base/Json.h"
 #include "engine/base/Text.h"
 #include "tests/e2e/Program.h"
+#include "tests/e2e/SampleGame.h"
 #include "tests/support/Project.h"
 
 namespace e2e {
@@ -133,21 +133,12 @@ private:
 };
 
 TEST(Endurance, TheTourLoopedWithLanguageSwitchesAndDroppedConnectionsKeepsTheClientLevel) {
-    const TempFolder folder;
-    const std::string game = folder / "game";
-    std::filesystem::copy(SourcePath("sample"), game, std::filesystem::copy_options::recursive);
-    CreateFolder(folder / "content");
-    Publisher publisher(game, folder / "content");
-    Json config = Json::Parse(folder.Read("game/package/config.txt"));
-    config.Set("init", publisher.InitUrl());
-    folder.Write("game/package/config.txt", config.Dump());
-    ASSERT_EQ(Program("lumora-pack", {game, "--package", folder / "package", "--content", folder / "content"})
-                  .Wait(),
-              0);
-
+    const SampleGame sample;
+    Publisher publisher(sample.Game(), sample.Content());
+    sample.Pack(publisher.InitUrl());
     Program client("lumora",
-                   {"--package", folder / "package", "--data", folder / "data", "--headless", "--fps", "0",
-                    "--step", "0.05", "--input", folder.Write("tour.txt", LoopedTour())});
+                   {"--package", sample.Package(), "--data", sample.Data(), "--headless", "--fps", "0",
+                    "--step", "0.05", "--input", sample.folder.Write("tour.txt", LoopedTour())});
     Lines lines(client);
     std::vector<Footprint> loopEnds;
     int restarts = 0;
