@@ -22,18 +22,19 @@ public:
     Program(const Program&) = delete;
     ~Program();
 
+    pid_t Id() const { return process; }
     /// Standard output and standard error so far.
     std::string Output() const;
     /// False when the program ends, or two minutes pass, without having printed it.
     [[nodiscard]] bool WaitForOutput(const std::string& text);
+    /// Once it is true, `Wait` gives the exit code at once.
+    bool HasEnded();
     /// Any thread may call this.
     void Signal(int signal) const;
     /// The exit code; 128 and the signal's number when one ended it; -1 when it did not end in time.
     int Wait();
 
 private:
-    bool HasEnded();
-
     engine::TempFolder folder;
     pid_t process = -1;
     std::atomic<int> exitCode = -1;

@@ -7,6 +7,7 @@
 #include "client/resources/update/UpdatePanel.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/graphics/GlObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
@@ -106,6 +107,8 @@ Routine ReStartLuaTool::AsyncReStart() {
     co_await UnloadAssets();
     co_await UnloadRemainingBundles();
 
+    // Every restart should come down to the same count; one that grows is a leak of the game or the client.
+    Log::Info("{} GL objects are left after the unloading", GlObject::Count());
     dontDestroyGO = SceneObject::Find(GameLoop::PersistentRootName);
     if (dontDestroyGO) dontDestroyGO->SetActive(false);
     Scenes::Load(LaunchScene);

@@ -29,7 +29,8 @@ struct GameSetting {
     static inline std::uint8_t EncryptOffset = 0;         ///< Added to every byte of a packaged bundle.
     static inline std::string verifyDate = "2018-01-01";  ///< Date and hours of the review switch.
     static inline int verifyTotalHour = 168;
-    static inline engine::Ref<engine::Object> loadingTexture;  ///< The update screen's picture.
+    /// The update screen's picture, which the sweep of unused assets keeps.
+    static inline engine::Ref<engine::Object> loadingTexture;
     static inline bool isMicroend = false;    ///< Micro-client build: downloads go beside the package.
     static inline bool isPublishEXE = false;  ///< Desktop release build.
     static inline bool isUpdate = true;       ///< Whether the resource update runs.

@@ -1,6 +1,7 @@
 #include "client/resources/update/LoadingPicture.h"
 
 #include "client/core/settings/GameSetting.h"
+#include "engine/assets/UnusedAssets.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/net/WebRequest.h"
@@ -38,7 +39,11 @@ Ref<Texture> ReadLoadingPicture(std::string_view bytes, Platform platform) {
     auto texture = std::make_unique<Texture>(BigEndian16(trailer), BigEndian16(trailer.substr(2)), format);
     texture->SetRawData(pixels);
     texture->wrap = TextureWrap::Clamp;
-    return Adopt(std::move(texture));
+    const Ref<Texture> made = Adopt(std::move(texture));
+    // Every update screen makes its own, so each restart would leave one more behind: like a loaded asset, it
+    // goes with the sweep of unused assets once nothing shows or keeps it.
+    NoteLoadedAsset(made.Id(), {}, true);
+    return made;
 }
 
 Routine ShowLoadingPicture(Ref<RawImage> image) {

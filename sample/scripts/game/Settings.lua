@@ -4,13 +4,13 @@ local Ui = require "Ui"
 
 local T = require "Texts" {
     CN = {
-        title = "设置", gallery = "特效展厅",
+        title = "设置", gallery = "特效展厅", otherLanguage = "English",
         Shadows = "阴影", Bloom = "泛光", Resolution = "分辨率", Smoothing = "抗锯齿",
         Hdr = "高动态范围", Tonemapping = "色调映射", Colors = "色彩调整", Shafts = "体积光", Zoom = "径向模糊", Glass = "玻璃折射",
         off = "关", low = "低", medium = "中", high = "高",
     },
     English = {
-        title = "Settings", gallery = "Effects gallery",
+        title = "Settings", gallery = "Effects gallery", otherLanguage = "简体中文",
         Shadows = "Shadows", Bloom = "Bloom", Resolution = "Resolution", Smoothing = "Smooth edges",
         Hdr = "High dynamic range", Tonemapping = "Tonemapping", Colors = "Colour grading", Shafts = "Light shafts",
         Zoom = "Zoom blur", Glass = "Glass",
@@ -88,6 +88,12 @@ function Settings.Open(parent)
     local page = Ui.Open(Bundle, "Settings", parent)
     for _, choice in ipairs(Choices) do AddRow(page:FindChild("Choices"), choice) end
     Ui.Button(page, "Gallery", T.gallery, function() Gallery.Enter(ApplyAll) end)
+    -- The client starts over in the other language, from the update screen. Meanwhile it unloads the world's
+    -- assets while their scene is still there, which therefore is no longer drawn.
+    Ui.Button(page, "Language", T.otherLanguage, function()
+        Engine.Camera.main.enabled = false
+        Lang.SwitchLanguage(Lang.CurrentLang == "CN" and "English" or "CN")
+    end)
     return page
 end
 

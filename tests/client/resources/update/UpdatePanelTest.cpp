@@ -5,6 +5,7 @@
 #include "client/resources/Types.h"
 #include "client/resources/update/AlertPanel.h"
 #include "client/resources/update/LoadingPicture.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Error.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -188,6 +189,27 @@ TEST_P(LoadingPictureTest, ArrivesFromThePackageTheRightWayUp) {
 
 INSTANTIATE_TEST_SUITE_P(Platforms, LoadingPictureTest,
                          testing::Values(Platform::Android, Platform::Ios, Platform::Windows));
+
+TEST(LoadingPicture, ThoseOfEarlierScreensGoWithTheSweepOfUnusedAssetsAndTheKeptOneStays) {
+    Stage stage;
+    UpdatePanel first;
+    ASSERT_TRUE(stage.PictureArrives());
+    const Ref<Object> firstPicture = GameSetting::loadingTexture;
+    UpdatePanel second;
+    ASSERT_TRUE(stage.ui.WaitFor([&] { return GameSetting::loadingTexture != firstPicture; }));
+    const auto sweep = [&] {
+        Resources::UnloadUnusedAssets();
+        stage.ui.Step();
+    };
+
+    sweep();
+    EXPECT_TRUE(firstPicture) << "the first screen still shows it";
+    first.Destory();
+    second.Destory();
+    sweep();
+    EXPECT_FALSE(firstPicture);
+    EXPECT_TRUE(GameSetting::loadingTexture);
+}
 
 TEST(LoadingPicture, OneThatIsShorterThanItClaimsIsLoggedAndLeftOut) {
     using namespace std::string_literals;

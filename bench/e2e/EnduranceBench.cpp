@@ -1,0 +1,193 @@
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "bench/support/Bench.h"
+#include "engine/base/Error.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "tests/e2e/Program.h"
+#include "tests/e2e/SampleGame.h"
+#include "tests/support/Project.h"
+
+namespace e2e {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+/// Real time. LUMORA_ENDURANCE_SECONDS shortens it for a trial; at least three loops are played whatever it
+/// is.
+constexpr std::chrono::seconds PlayingTime = 10min;
+/// Longer than any one loop takes, so that a tour that has stuck ends the bench.
+constexpr auto LongestLoop = 5min;
+constexpr int LoopsWritten = 1000;
+
+constexpr std::string_view UnloadedLine = " GL objects are left after the unloading";
+constexpr std::string_view InWorldLine = "The hero is in the meadow";
+constexpr std::string_view LoggedInLine = "Logged in as player";
+
+std::chrono::seconds ChosenPlayingTime() {
+    const char* seconds = std::getenv("LUMORA_ENDURANCE_SECONDS");
+    const auto parsed = seconds ? ParseInt(seconds) : std::nullopt;
+    return parsed && *parsed > 0 ? std::chrono::seconds(*parsed) : PlayingTime;
+}
+
+/// The sample's tour without its pictures and its end, and then a switch of language from the world's menu,
+/// which starts the client over at the update screen. So the tour can follow again.
+std::string LoopedTour() {
+    std::vector<std::string> loop;
+    for (const std::string& line : Split(ReadFile(SourcePath("sample/tour.txt")), '\n')) {
+        if (!line.starts_with("shot ") && line != "quit") loop.push_back(line);
+    }
+    loop.insert(loop.end(), {"tap Switches/Menu", "wait 5", "tap Settings/Language"});
+    std::string lines;
+    for (int turn = 0; turn < LoopsWritten; ++turn) lines += Join(loop, "\n") + "\n";
+    return lines;
+}
+
+struct Footprint {
+    double megabytes = 0;
+    int threads = 0;
+    int descriptors = 0;
+    int glObjects = 0;
+};
+
+Footprint Measure(pid_t process, int glObjects) {
+    Footprint footprint{.glObjects = glObjects};
+    const std::string folder = fmt::format("/proc/{}", process);
+    std::ifstream status(folder + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) footprint.megabytes = std::stod(line.substr(6)) / 1024;
+        if (line.starts_with("Threads:")) footprint.threads = std::stoi(line.substr(8));
+    }
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder + "/fd"))
+        ++footprint.descriptors;
+    return footprint;
+}
+
+/// lumora-serve on loopback. After its first start it keeps its ports, so that a restart, which drops every
+/// player, finds the clients' addresses still right.
+class Publisher {
+public:
+    Publisher(const std::string& game, const std::string& content)
+        : arguments{"--game", game, "--content", content} {
+        Start({"--port", "0"});
+        // "Serving URL and a game server on port N"
+        const std::string output = program->Output();
+        const size_t serving = output.find("Serving ");
+        const std::vector<std::string> words =
+            Split(Trim(output.substr(serving, output.find('\n', serving) - serving)), ' ');
+        initUrl = words.at(1);
+        const std::string port = initUrl.substr(initUrl.rfind(':') + 1);
+        arguments.insert(arguments.end(),
+                         {"--port", port.substr(0, port.find('/')), "--game-port", words.back()});
+    }
+
+    const std::string& InitUrl() const { return initUrl; }
+
+    void Restart() {
+        Stop();
+        Start({});
+    }
+
+    void Stop() {
+        program->Signal(SIGTERM);
+        EXPECT_EQ(program->Wait(), 0);
+    }
+
+private:
+    void Start(const std::vector<std::string>& more) {
+        std::vector<std::string> all = arguments;
+        all.insert(all.end(), more.begin(), more.end());
+        program = std::make_unique<Program>("lumora-serve", all);
+        if (!program->WaitForOutput("Serving"))
+            throw Error("lumora-serve does not start: {}", program->Output());
+    }
+
+    std::vector<std::string> arguments;
+    std::string initUrl;
+    std::unique_ptr<Program> program;
+};
+
+/// The client's output, a line at a time.
+class Lines {
+public:
+    explicit Lines(const Program& program) : program(program) {}
+
+    std::vector<std::string> New() {
+        const std::string output = program.Output();
+        const size_t end = output.rfind('\n') + 1;
+        if (end <= seen) return {};
+        std::vector<std::string> lines = Split(std::string_view(output).substr(seen, end - 1 - seen), '\n');
+        seen = end;
+        return lines;
+    }
+
+private:
+    const Program& program;
+    size_t seen = 0;
+};
+
+TEST(Endurance, TheTourLoopedWithLanguageSwitchesAndDroppedConnectionsKeepsTheClientLevel) {
+    const SampleGame sample;
+    Publisher publisher(sample.Game(), sample.Content());
+    sample.Pack(publisher.InitUrl());
+    Program client("lumora",
+                   {"--package", sample.Package(), "--data", sample.Data(), "--headless", "--fps", "0",
+                    "--step", "0.05", "--input", sample.folder.Write("tour.txt", LoopedTour())});
+    Lines lines(client);
+    std::vector<Footprint> loopEnds;
+    int restarts = 0;
+    int drops = 0;
+    int logins = 0;
+    const auto start = Clock::now();
+    auto lastLoopEnd = start;
+    while (loopEnds.size() < 3 || Clock::now() - start < ChosenPlayingTime()) {
+        for (const std::string& line : lines.New()) {
+            // The restarts alternate: the login screen's switch, then the menu's at the end of a loop.
+            if (line.ends_with(UnloadedLine) && ++restarts % 2 == 0) {
+                const std::string_view before =
+                    std::string_view(line).substr(0, line.size() - UnloadedLine.size());
+                const auto glObjects = ParseInt(before.substr(before.rfind(' ') + 1));
+                ASSERT_TRUE(glObjects) << line;
+                loopEnds.push_back(Measure(client.Id(), *glObjects));
+                lastLoopEnd = Clock::now();
+            }
+            if (line.ends_with(InWorldLine)) {
+                publisher.Restart();
+                ++drops;
+            }
+            if (Contains(line, LoggedInLine)) ++logins;
+        }
+        ASSERT_LT(Clock::now() - lastLoopEnd, LongestLoop) << "the tour has stuck";
+        ASSERT_FALSE(client.HasEnded()) << "the client has ended";
+        std::this_thread::sleep_for(20ms);
+    }
+    client.Signal(SIGTERM);
+    EXPECT_EQ(client.Wait(), 0);
+    publisher.Stop();
+    const std::string output = client.Output();
+    EXPECT_FALSE(Contains(output, "[Error]") || Contains(output, "[Exception]"));
+    // Every drop was followed by a login again.
+    EXPECT_GE(logins, static_cast<int>(loopEnds.size()) + drops);
+
+    // The first loop starts the threads of pools and the connections that are kept, so the second is the
+    // base.
+    const Footprint& base = loopEnds.at(1);
+    const Footprint& last = loopEnds.back();
+    const auto afterLast = [&](std::string_view what) {
+        return fmt::format("endurance: {} after the last of {} tour loops / after the second", what,
+                           loopEnds.size());
+    };
+    bench::AtMost(afterLast("resident memory"), last.megabytes / base.megabytes, 1.1);
+    bench::AtMost(afterLast("threads"), static_cast<double>(last.threads) / base.threads, 1);
+    bench::AtMost(afterLast("open descriptors"), static_cast<double>(last.descriptors) / base.descriptors, 1);
+    bench::AtMost(afterLast("GL objects"), static_cast<double>(last.glObjects) / base.glObjects, 1);
+}
+
+}  // namespace
+}  // namespace e2e
