@@ -76,13 +76,6 @@ Bounds Bounds::Transformed(const Mat4& matrix) const {
     return {MultiplyPoint(matrix, center), reach};
 }
 
-std::optional<float> Plane::Hit(const Ray& ray) const {
-    const float approach = glm::dot(ray.direction, normal);
-    if (std::abs(approach) < 1e-7f) return std::nullopt;
-    const float along = -SignedDistanceTo(ray.origin) / approach;
-    return along >= 0 ? std::optional(along) : std::nullopt;
-}
-
 float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
@@ -118,10 +111,6 @@ float SmoothDamp(float from, float to, float& velocity, float smoothTime, float 
 
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
     return Damp(from, to, velocity, smoothTime, deltaTime);
-}
-
-bool Approximately(float a, float b) {
-    return a == b || std::abs(a - b) < 1e-6f * std::max(std::abs(a), std::abs(b));
 }
 
 bool IsFinite(Vec3 v) {

@@ -110,8 +110,6 @@ struct Plane {
     static Plane Through(Vec3 point, Vec3 normal) { return {normal, -glm::dot(normal, point)}; }
 
     float SignedDistanceTo(Vec3 point) const { return glm::dot(normal, point) + distance; }
-    /// How far along the ray the plane is; none when the ray runs beside it or away from it.
-    std::optional<float> Hit(const Ray& ray) const;
 };
 
 /// Truncates towards zero, saturating at the limits. NaN gives 0.
@@ -165,8 +163,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// A critically damped step towards `to` that arrives in about `smoothTime`. `velocity` is its memory.
 float SmoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
-/// Equal but for the rounding of floats.
-bool Approximately(float a, float b);
 
 bool IsFinite(Vec3 v);
 /// The vector at length 1, or zero when it is too short to have a direction.

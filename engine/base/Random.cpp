@@ -39,16 +39,6 @@ int Random::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>((Next() * count) >> 32));
 }
 
-Vec2 Random::InsideUnitCircle() {
-    const float angle = Range(0.0f, fullTurn);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
-}
-
-Vec3 Random::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 Random::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, fullTurn);

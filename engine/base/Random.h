@@ -28,8 +28,6 @@ public:
     /// From `min` up to but without `max`; `min` when there is no such number.
     int Range(int min, int max);
 
-    Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
 private:

@@ -159,10 +159,6 @@ std::optional<float> ParseFloat(std::string_view text) {
     return ParseDecimal<float>(text);
 }
 
-std::optional<double> ParseDouble(std::string_view text) {
-    return ParseDecimal<double>(text);
-}
-
 std::string FormatFloat(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";

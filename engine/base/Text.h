@@ -34,7 +34,6 @@ bool MatchesWildcard(std::string_view text, std::string_view pattern);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
-std::optional<double> ParseDouble(std::string_view text);
 
 /// The general form: up to seven significant digits and no trailing zeros ("0.1", "1200", "1E+07").
 std::string FormatFloat(float value);

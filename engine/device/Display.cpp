@@ -59,10 +59,6 @@ void Display::SwapBuffers() {
     if (Window* window = std::get_if<Window>(&TheSurface())) window->SwapBuffers(verticalSync);
 }
 
-bool Display::VerticalSync() {
-    return verticalSync;
-}
-
 void Display::SetVerticalSync(bool wait) {
     verticalSync = wait;
 }

@@ -32,7 +32,6 @@ public:
     static void SwapBuffers();
 
     /// Whether showing a frame waits for the monitor; off by default.
-    static bool VerticalSync();
     static void SetVerticalSync(bool wait);
 
     /// The user closed the window.

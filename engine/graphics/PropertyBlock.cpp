@@ -102,10 +102,6 @@ void PropertyBlock::SetColors(ShaderName name, std::span<const Color> values) {
     SetNumbers(name, as_bytes(values));
 }
 
-void PropertyBlock::SetMatrices(ShaderName name, std::span<const Mat4> values) {
-    SetNumbers(name, as_bytes(values));
-}
-
 void PropertyBlock::SetTexture(ShaderName name, Ref<Texture> texture) {
     FindOrAdd(name).texture = texture;
 }
@@ -128,10 +124,6 @@ Vec4 PropertyBlock::GetVector(ShaderName name) const {
 
 Color PropertyBlock::GetColor(ShaderName name) const {
     return ValueOf<Color>(GetFloats(name));
-}
-
-Mat4 PropertyBlock::GetMatrix(ShaderName name) const {
-    return ValueOf<Mat4>(GetFloats(name));
 }
 
 std::span<const float> PropertyBlock::GetFloats(ShaderName name) const {

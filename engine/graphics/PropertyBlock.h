@@ -28,7 +28,6 @@ public:
     void SetFloats(ShaderName name, std::span<const float> values);
     void SetVectors(ShaderName name, std::span<const Vec4> values);
     void SetColors(ShaderName name, std::span<const Color> values);
-    void SetMatrices(ShaderName name, std::span<const Mat4> values);
     void SetTexture(ShaderName name, Ref<Texture> texture);
     void SetBuffer(ShaderName name, Ref<GpuBuffer> buffer);
 
@@ -37,7 +36,6 @@ public:
     int GetInt(ShaderName name) const;
     Vec4 GetVector(ShaderName name) const;
     Color GetColor(ShaderName name) const;
-    Mat4 GetMatrix(ShaderName name) const;
     /// All the numbers under a name, however they were set. Valid until the block changes.
     std::span<const float> GetFloats(ShaderName name) const;
     Ref<Texture> GetTexture(ShaderName name) const;

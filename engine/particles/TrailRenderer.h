@@ -22,6 +22,7 @@ public:
     void Clear() { path.Clear(); }
 
     std::span<const Vec3> Points() const override { return path.Points(); }
+    /// The identity: the points are kept in world space.
     Mat4 MeshToWorld() const override { return {}; }
 
 protected:

@@ -45,7 +45,6 @@ public:
     /// A vector is turned and scaled; a direction is only turned.
     Vec3 VectorToWorld(Vec3 vector) const { return MultiplyVector(LocalToWorld(), vector); }
     Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
-    Vec3 DirectionToLocal(Vec3 direction) const { return glm::conjugate(Rotation()) * direction; }
 
     /// Along and about the object's own axes.
     void MoveLocally(Vec3 offset) { SetPosition(Position() + DirectionToWorld(offset)); }

@@ -19,8 +19,6 @@ public:
         return *Slot();
     }
 
-    static bool IsInstalled() { return Slot() != nullptr; }
-
 private:
     static std::shared_ptr<Interface>& Slot() {
         static std::shared_ptr<Interface> slot;

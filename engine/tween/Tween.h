@@ -60,7 +60,6 @@ public:
     void SetFrom(float value) { from = Vec4(value, 0, 0, 0); }
     void SetFrom(Vec3 value) { from = Vec4(value, 0); }
     void SetFrom(const Color& value) { from = value.AsVector(); }
-    void SetTo(Vec3 value) { to = Vec4(value, 0); }
 
     /// Each replaces the earlier action. The tween is already gone when its completion runs.
     void SetOnComplete(std::function<void()> action) { onComplete = std::move(action); }

@@ -54,7 +54,6 @@ public:
     bool OverridesSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { ChangeCanvas(overrideSorting, value); }
 
-    bool IsRoot() const { return RootCanvas().Get() == this; }
     /// Whether its root lies over the screen.
     bool IsOverlay() const;
     /// The camera through which screen points reach it; none for an overlay.

@@ -50,6 +50,7 @@ void DescribeHolders(TypeBuilder<Manager>& type) {
         .StaticField("ShadowProjectorMaterial", &Manager::ShadowProjectorMaterial)
         .StaticField("Emoji", &Manager::Emoji)
         .StaticField("UseNewAssetBundleManager", &Manager::UseNewAssetBundleManager)
+        // Bundles are never simulated, since there is no editor: assigning it changes nothing.
         .StaticProperty(
             "SimulateAssetBundleInEditor", [] { return Manager::SimulateAssetBundleInEditor; }, [](bool) {});
 }
