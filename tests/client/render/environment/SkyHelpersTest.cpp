@@ -2,6 +2,7 @@
 #include "client/render/environment/sky/SunFeeds.h"
 #include "client/render/environment/sky/ThunderLightning.h"
 #include "client/render/environment/sky/ThunderManager.h"
+#include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/scene/Layers.h"
@@ -102,6 +103,10 @@ TEST(CloudsVolume, DrawsItsSlicesAtOnceWhereItWasEnabled) {
     EXPECT_THAT(stage.PixelOf({0, 0.2f, 0}), LooksLike(Paint::Blue));
     EXPECT_TRUE(clouds->receiveShadow);
     EXPECT_EQ(clouds->defaultLayer, 17);
+
+    EXPECT_THROW(clouds->ChangeLayer(Layers::Count), Error);
+    EXPECT_EQ(clouds->defaultLayer, 17);
+    EXPECT_EQ(stage.Draw().drawCalls, 1);
 }
 
 TEST(ShadingSwitches, SetTheirGlobalsWhileEnabled) {
