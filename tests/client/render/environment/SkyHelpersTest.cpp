@@ -7,6 +7,7 @@
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/scene/Layers.h"
 #include "tests/client/render/environment/EnvironmentStage.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/script/TestScript.h"
 
 namespace lumora {
@@ -76,6 +77,28 @@ TEST(Thunder, WithoutAMainCameraAFlashStaysInUse) {
     EXPECT_TRUE(storm->poolLightningUnused.empty());
     EXPECT_FALSE(
         storm->Owner().GetComponentInChildren<MeshRenderer>()->SharedMaterial()->HasProperty("_Evolution"));
+}
+
+TEST(Thunder, AStormWithoutAFlashToCopySaysSoAndMakesNothing) {
+    EnvironmentStage stage;
+    const auto partless = stage.Add("Partless");
+    partless->SetActive(false);
+    const auto storm =
+        stage.Add<ThunderManager>([&](ThunderManager& storm) { storm.LightningPrefab = partless; });
+    LogCapture log;
+    stage.RunFor(1);
+    EXPECT_EQ(log.Count("its LightningPrefab needs a ThunderLightning"), 1);
+    EXPECT_EQ(storm->Owner().ChildCount(), 0);
+
+    partless->AddComponent<ThunderLightning>();
+    const auto stormOfPartless = stage.Add<ThunderManager>([&](ThunderManager& storm) {
+        storm.LightningPrefab = partless;
+        storm.poolSize = 2;
+    });
+    stage.RunFor(1);
+    EXPECT_EQ(log.Count("needs both its lightningBolts and its lightningCloud"), 2) << "one for each copy";
+    EXPECT_EQ(log.Errors().size(), 3u) << "a flash without its parts is quiet once it is told of";
+    EXPECT_EQ(stormOfPartless->poolLightningUsed.size(), 2u);
 }
 
 TEST(CloudsVolume, DrawsItsSlicesAtOnceWhereItWasEnabled) {
