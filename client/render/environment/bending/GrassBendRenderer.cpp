@@ -158,9 +158,11 @@ void GrassBendRenderer::OnUpdate() {
 }
 
 void GrassBendRenderer::Follow() {
-    // Moving by whole texels keeps what is drawn from shimmering.
+    // Moving by whole texels of the map in use keeps what is drawn from shimmering. A reach of nothing
+    // has no texels to move by, and the camera stays where it is.
     const float edge = 2 * renderExtends;
-    const float cell = edge / static_cast<float>(resolution);
+    const float cell = edge / static_cast<float>(m_resolution);
+    if (!(cell > 0) || !std::isfinite(cell)) return;
     const Vec3 center = glm::floor(actualFollowTarget->Position() / cell) * cell + cell / 2;
     targetPosition = center + Axis::Up * renderExtends;
     renderCam->GetTransform().SetPosition(targetPosition);

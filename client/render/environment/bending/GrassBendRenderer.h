@@ -39,7 +39,7 @@ public:
     std::vector<engine::Ref<engine::Material>> grassMaterials;
     engine::LayerMask renderLayer = 0;
     float renderExtends = 32;  ///< Half the edge of the mapped square.
-    int resolution = 512;
+    int resolution = 512;      ///< Texels along an edge of the map that `Init` makes.
     engine::Ref<engine::Transform> followTarget;
     bool needFollow = true;  ///< Whether the main camera is followed when there is no target.
     bool debug = false;      ///< Only tools read this and the next.
@@ -47,7 +47,7 @@ public:
 
     engine::Ref<engine::RenderTexture> vectorRT;
     engine::Ref<engine::Camera> renderCam;
-    int m_resolution = 0;
+    int m_resolution = 0;  ///< Those of the map in use.
     engine::Ref<engine::Transform> actualFollowTarget;
     engine::Vec3 targetPosition;
     engine::Bounds bounds;

@@ -23,6 +23,11 @@ void CloudsVolume::Describe(TypeBuilder<CloudsVolume>& type) {
         .Method("ChangeLayer", &CloudsVolume::ChangeLayer);
 }
 
+void CloudsVolume::ChangeLayer(int layer) {
+    Layers::RequireValid(layer);
+    defaultLayer = layer;
+}
+
 void CloudsVolume::OnEnable() {
     if (ToLower(Owner().Name()).starts_with("ui_")) {
         receiveShadow = true;

@@ -26,7 +26,8 @@ public:
 
     void ChangeShadowCastingModel(engine::ShadowCasting mode) { shadowCastingModel = mode; }
     void ChangeReceiveShadow(bool receive) { receiveShadow = receive; }
-    void ChangeLayer(int layer) { defaultLayer = layer; }
+    /// Throws for a number that is no layer, and keeps drawing where it drew.
+    void ChangeLayer(int layer);
 
 protected:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "client/render/environment/sky/ThunderLightning.h"
 
 #include "client/render/environment/sky/ThunderManager.h"
+#include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/pipeline/Camera.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -36,13 +37,17 @@ Curve ThunderLightning::ThreeFlickers() {
 }
 
 void ThunderLightning::OnCreate() {
+    if (!lightningCloud || !lightningBolts) {
+        throw Error("The flash {} needs both its lightningBolts and its lightningCloud", Owner().Path());
+    }
     lightningCloudMaterial = lightningCloud->OwnMaterial();
     lightningBoltMaterial = lightningBolts->OwnMaterial();
 }
 
 void ThunderLightning::OnEnable() {
     const Ref<Camera> camera = Camera::Main();
-    if (!camera) return;
+    // A flash without its parts was told of when it was made.
+    if (!camera || !lightningCloudMaterial || !lightningBoltMaterial) return;
     GetTransform().SetForward((GetTransform().Position() - camera->GetTransform().Position()) *
                               Vec3(1, 0, 1));
     if (!boltMeshs.empty()) {

@@ -24,6 +24,9 @@ void ThunderManager::Describe(TypeBuilder<ThunderManager>& type) {
 
 void ThunderManager::OnStart() {
     if (poolSize > MaxPoolSize) throw Error("A pool of {} flashes is more than {}", poolSize, MaxPoolSize);
+    if (poolSize > 0 && !(LightningPrefab && LightningPrefab->GetComponent<ThunderLightning>())) {
+        throw Error("{} has no flash to copy: its LightningPrefab needs a ThunderLightning", Owner().Path());
+    }
     for (int count = 0; count < poolSize; ++count) {
         const Ref<SceneObject> flash = LightningPrefab->Clone();
         flash->GetComponent<ThunderLightning>()->pool = this;

@@ -86,6 +86,16 @@ TEST_F(Bending, TheCameraFollowsByWholeTexelsAndDrawsOnlyNearWater) {
     walker->GetTransform().SetPosition({100, 0, 0});
     stage.StepFrames(2);
     EXPECT_FALSE(map->renderCam->IsEnabled());
+
+    // What scripts write later neither changes the texels of the map in use nor loses the camera.
+    map->resolution = 0;
+    walker->GetTransform().SetPosition({1.3f, 0, 0});
+    stage.Step();
+    EXPECT_EQ(map->renderCam->GetTransform().Position(), Vec3(1.3125f, 32.0625f, 0.0625f));
+    map->renderExtends = 0;
+    walker->GetTransform().SetPosition({5, 0, 0});
+    stage.Step();
+    EXPECT_EQ(map->renderCam->GetTransform().Position(), Vec3(1.3125f, 32.0625f, 0.0625f));
 }
 
 TEST_F(Bending, KeywordsFollowTheLayersThatHaveBenders) {

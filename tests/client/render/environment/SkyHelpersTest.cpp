@@ -2,10 +2,12 @@
 #include "client/render/environment/sky/SunFeeds.h"
 #include "client/render/environment/sky/ThunderLightning.h"
 #include "client/render/environment/sky/ThunderManager.h"
+#include "engine/base/Error.h"
 #include "engine/base/Random.h"
 #include "engine/pipeline/Atmosphere.h"
 #include "engine/scene/Layers.h"
 #include "tests/client/render/environment/EnvironmentStage.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/script/TestScript.h"
 
 namespace lumora {
@@ -77,6 +79,28 @@ TEST(Thunder, WithoutAMainCameraAFlashStaysInUse) {
         storm->Owner().GetComponentInChildren<MeshRenderer>()->SharedMaterial()->HasProperty("_Evolution"));
 }
 
+TEST(Thunder, AStormWithoutAFlashToCopySaysSoAndMakesNothing) {
+    EnvironmentStage stage;
+    const auto partless = stage.Add("Partless");
+    partless->SetActive(false);
+    const auto storm =
+        stage.Add<ThunderManager>([&](ThunderManager& storm) { storm.LightningPrefab = partless; });
+    LogCapture log;
+    stage.RunFor(1);
+    EXPECT_EQ(log.Count("its LightningPrefab needs a ThunderLightning"), 1);
+    EXPECT_EQ(storm->Owner().ChildCount(), 0);
+
+    partless->AddComponent<ThunderLightning>();
+    const auto stormOfPartless = stage.Add<ThunderManager>([&](ThunderManager& storm) {
+        storm.LightningPrefab = partless;
+        storm.poolSize = 2;
+    });
+    stage.RunFor(1);
+    EXPECT_EQ(log.Count("needs both its lightningBolts and its lightningCloud"), 2) << "one for each copy";
+    EXPECT_EQ(log.Errors().size(), 3u) << "a flash without its parts is quiet once it is told of";
+    EXPECT_EQ(stormOfPartless->poolLightningUsed.size(), 2u);
+}
+
 TEST(CloudsVolume, DrawsItsSlicesAtOnceWhereItWasEnabled) {
     EnvironmentStage stage;
     Layers::Define(17, "UIModel");
@@ -102,6 +126,10 @@ TEST(CloudsVolume, DrawsItsSlicesAtOnceWhereItWasEnabled) {
     EXPECT_THAT(stage.PixelOf({0, 0.2f, 0}), LooksLike(Paint::Blue));
     EXPECT_TRUE(clouds->receiveShadow);
     EXPECT_EQ(clouds->defaultLayer, 17);
+
+    EXPECT_THROW(clouds->ChangeLayer(Layers::Count), Error);
+    EXPECT_EQ(clouds->defaultLayer, 17);
+    EXPECT_EQ(stage.Draw().drawCalls, 1);
 }
 
 TEST(ShadingSwitches, SetTheirGlobalsWhileEnabled) {
