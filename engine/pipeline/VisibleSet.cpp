@@ -1,6 +1,8 @@
 #include "engine/pipeline/VisibleSet.h"
 
+#include <array>
 #include <bit>
+#include <numeric>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/ShaderGlobals.h"
@@ -39,6 +41,29 @@ std::uint64_t SortKey(const VisibleSet::Item& item, DrawOrder order) {
     const std::uint64_t queue = item.queue;
     const std::uint32_t nearFirst = SortableBits(item.distance);
     return sortingOrder << 48 | queue << 32 | (order == DrawOrder::Opaque ? nearFirst : ~nearFirst);
+}
+
+/// Sorts stably by key and then by listing number, a byte at a time from the lowest, so that the time grows
+/// with the count and not faster. A byte that every entry shares takes no pass.
+template <class Entry>
+void SortByKeyAndListing(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+    constexpr int Passes = 12;
+    if (entries.size() < 2) return;
+    const auto digit = [](const Entry& entry, int pass) -> std::uint8_t {
+        return pass < 4 ? entry.listingNumber >> 8 * pass : entry.key >> 8 * (pass - 4);
+    };
+    std::array<std::array<std::uint32_t, 256>, Passes> counts{};
+    for (const Entry& entry : entries) {
+        for (int pass = 0; pass < Passes; ++pass) ++counts[pass][digit(entry, pass)];
+    }
+    spare.resize(entries.size());
+    for (int pass = 0; pass < Passes; ++pass) {
+        std::array<std::uint32_t, 256>& starts = counts[pass];
+        if (starts[digit(entries.front(), pass)] == entries.size()) continue;
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0u);
+        for (const Entry& entry : entries) spare[starts[digit(entry, pass)]++] = entry;
+        entries.swap(spare);
+    }
 }
 
 void DrawTaggedPasses(CommandBuffer& commands, const Drawing& drawing, const DrawFilter& filter) {
@@ -126,7 +151,7 @@ std::span<const std::uint32_t> VisibleSet::Sorted(const DrawFilter& filter) cons
         if (!Layers::InMask(item.placement.layer, filter.layers)) continue;
         entries.push_back({SortKey(item, filter.order), item.listingNumber, index});
     }
-    std::sort(entries.begin(), entries.end());
+    SortByKeyAndListing(entries, spareEntries);
 
     sorted.clear();
     for (const SortEntry& entry : entries) sorted.push_back(entry.index);
