@@ -111,25 +111,25 @@ void VisibleSet::CullFor(const Camera& forCamera) {
     const Frustum frustum = camera->GetFrustum();
     const Vec3 eye = camera->GetTransform().Position();
     const Vec3 forward = camera->GetTransform().Forward();
-    for (Drawable* drawable : Drawable::Listed()) {
-        const Placement placement = drawable->GetPlacement();
-        if (placement.shadowCasting == ShadowCasting::ShadowsOnly) continue;
-        if (!IsInReach(*camera, eye, placement) || !frustum.Intersects(placement.bounds)) continue;
-        drawable->MarkSeen();
+    Drawable::ForEachListed([&](Drawable& drawable) {
+        const Placement placement = drawable.GetPlacement();
+        if (placement.shadowCasting == ShadowCasting::ShadowsOnly) return;
+        if (!IsInReach(*camera, eye, placement) || !frustum.Intersects(placement.bounds)) return;
+        drawable.MarkSeen();
         const Vec3 offset = placement.bounds.center - eye;
-        Add(*drawable, placement, camera->orthographic ? glm::dot(offset, forward) : glm::length(offset));
-    }
+        Add(drawable, placement, camera->orthographic ? glm::dot(offset, forward) : glm::length(offset));
+    });
 }
 
 void VisibleSet::CullShadowCasters(const Camera& forCamera, const Frustum& volume) {
     Begin(forCamera);
     const Vec3 eye = camera->GetTransform().Position();
-    for (Drawable* drawable : Drawable::Listed()) {
-        const Placement placement = drawable->GetPlacement();
-        if (placement.shadowCasting == ShadowCasting::Off) continue;
+    Drawable::ForEachListed([&](Drawable& drawable) {
+        const Placement placement = drawable.GetPlacement();
+        if (placement.shadowCasting == ShadowCasting::Off) return;
         if (IsInReach(*camera, eye, placement) && volume.Intersects(placement.bounds))
-            Add(*drawable, placement, 0);
-    }
+            Add(drawable, placement, 0);
+    });
 }
 
 void VisibleSet::Add(Drawable& drawable, const Placement& placement, float distance) {
