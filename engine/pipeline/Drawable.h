@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -57,9 +58,20 @@ public:
 
     /// What cameras look at, in no particular order.
     static std::span<Drawable* const> Listed();
+    /// Calls `visit` with each listed drawable in the order of `Listed`, and prefetches ahead of it. `visit`
+    /// must neither list nor unlist.
+    template <class Visit>
+    static void ForEachListed(Visit&& visit);
 
     /// Asked by every camera in every frame, so it should be cheap.
     virtual Placement GetPlacement() const = 0;
+    /// A walk over many drawables calls this some drawables ahead of `GetPlacement`, with a `stage` that
+    /// counts down from `PrefetchStages - 1` to 0 as the call nears, so that the memory that it reads is on
+    /// its way by then. A stage may read what earlier stages asked for, which lets them follow a chain of
+    /// pointers one link at a time. The drawable's own first bytes are asked for before the first stage.
+    /// Asking for nothing is always correct; it is only slower when the scene is larger than the cache.
+    virtual void Prefetch(int /*stage*/) const {}
+    static constexpr int PrefetchStages = 3;
     /// Appends what `camera` should draw. Asked only when the placement is in its view or may cast a shadow
     /// into it; the drawings are drawn before any other camera asks.
     virtual void AddDrawings(const Camera& camera, std::vector<Drawing>& drawings) = 0;
@@ -76,6 +88,9 @@ public:
 protected:
     virtual ~Drawable() { SetListed(false); }
 
+    /// Asks for the cache lines that hold `size` bytes from `start`. For `Prefetch`.
+    static void PrefetchBytes(const void* start, std::size_t size);
+
     /// Starts or stops being drawn.
     void SetListed(bool listed);
     virtual void OnVisibilityChanged(bool /*visible*/) {}
@@ -88,5 +103,28 @@ private:
     bool wasSeen = false;
     bool isVisible = false;
 };
+
+template <class Visit>
+void Drawable::ForEachListed(Visit&& visit) {
+    constexpr std::size_t Spacing = 8;  // drawables between one stage and the next
+    const std::span<Drawable* const> listed = Listed();
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (const std::size_t first = index + (PrefetchStages + 1) * Spacing; first < listed.size())
+            __builtin_prefetch(listed[first]);
+        for (int stage = 0; stage < PrefetchStages; ++stage) {
+            if (const std::size_t ahead = index + (stage + 1) * Spacing; ahead < listed.size())
+                listed[ahead]->Prefetch(stage);
+        }
+        visit(*listed[index]);
+    }
+}
+
+inline void Drawable::PrefetchBytes(const void* start, std::size_t size) {
+    constexpr std::uintptr_t Line = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(start) & ~(Line - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
+    for (std::uintptr_t line = first; line < end; line += Line)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
 
 }  // namespace engine

@@ -25,6 +25,11 @@ Bounds MeshRenderer::WorldBounds() const {
     return local.Transformed(GetTransform().LocalToWorld());
 }
 
+void MeshRenderer::Prefetch(int stage) const {
+    Renderer::Prefetch(stage);
+    if (stage == PrefetchStages - 1) PrefetchBytes(&sharedMesh, sizeof(sharedMesh));
+}
+
 void MeshRenderer::AddDrawings(const Camera&, std::vector<Drawing>& drawings) {
     if (!isBatched) AddMesh(sharedMesh, GetTransform().LocalToWorld(), drawings);
 }

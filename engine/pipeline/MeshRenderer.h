@@ -18,6 +18,7 @@ public:
     Ref<Mesh> OwnMesh();
 
     Bounds WorldBounds() const override;
+    void Prefetch(int stage) const override;
     void AddDrawings(const Camera& camera, std::vector<Drawing>& drawings) override;
 
 protected:

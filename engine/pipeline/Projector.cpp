@@ -45,14 +45,14 @@ void Projector::AddDrawings(const Camera& camera, std::vector<Drawing>& drawings
 
     const Frustum reach = Frustum::Of(viewProjection);
     const std::ptrdiff_t first = std::ssize(drawings);
-    for (Drawable* receiver : Listed()) {
-        const Placement place = receiver->GetPlacement();
+    ForEachListed([&](Drawable& receiver) {
+        const Placement place = receiver.GetPlacement();
         const bool receives = Layers::InMask(place.layer, camera.cullingMask & ~ignoredLayers) &&
                               place.shadowCasting != ShadowCasting::ShadowsOnly &&
                               reach.Intersects(place.bounds);
-        if (receives && dynamic_cast<Projector*>(receiver) == nullptr)
-            receiver->AddDrawings(camera, drawings);
-    }
+        if (receives && dynamic_cast<Projector*>(&receiver) == nullptr)
+            receiver.AddDrawings(camera, drawings);
+    });
 
     const auto isSeeThrough = [](const Drawing& drawing) {
         return !drawing.call.material || drawing.call.material->Queue() > RenderQueue::LastOpaque;

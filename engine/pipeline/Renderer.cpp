@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -55,6 +56,14 @@ Placement Renderer::GetPlacement() const {
             .receivesShadows = receivesShadows,
             .lightmapIndex = lightmapIndex,
             .lightmapScaleOffset = lightmapScaleOffset};
+}
+
+void Renderer::Prefetch(int stage) const {
+    // Each stage follows one link: the renderer, its object, and the transform that the object points to.
+    static_assert(PrefetchStages == 3);
+    if (stage == 2) PrefetchBytes(this, sizeof(Renderer));
+    if (stage == 1) PrefetchBytes(&Owner(), sizeof(SceneObject));
+    if (stage == 0) PrefetchBytes(&GetTransform(), sizeof(Transform));
 }
 
 void Renderer::AddMesh(Ref<Mesh> mesh, const Mat4& objectToWorld, std::vector<Drawing>& drawings) const {

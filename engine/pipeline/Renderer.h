@@ -36,6 +36,7 @@ public:
 
     virtual Bounds WorldBounds() const = 0;
     Placement GetPlacement() const override;
+    void Prefetch(int stage) const override;
 
 protected:
     void OnEnable() override;

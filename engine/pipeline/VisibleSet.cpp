@@ -1,6 +1,8 @@
 #include "engine/pipeline/VisibleSet.h"
 
+#include <array>
 #include <bit>
+#include <numeric>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/ShaderGlobals.h"
@@ -39,6 +41,29 @@ std::uint64_t SortKey(const VisibleSet::Item& item, DrawOrder order) {
     const std::uint64_t queue = item.queue;
     const std::uint32_t nearFirst = SortableBits(item.distance);
     return sortingOrder << 48 | queue << 32 | (order == DrawOrder::Opaque ? nearFirst : ~nearFirst);
+}
+
+/// Sorts stably by key and then by listing number, a byte at a time from the lowest, so that the time grows
+/// with the count and not faster. A byte that every entry shares takes no pass.
+template <class Entry>
+void SortByKeyAndListing(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+    constexpr int Passes = 12;
+    if (entries.size() < 2) return;
+    const auto digit = [](const Entry& entry, int pass) -> std::uint8_t {
+        return pass < 4 ? entry.listingNumber >> 8 * pass : entry.key >> 8 * (pass - 4);
+    };
+    std::array<std::array<std::uint32_t, 256>, Passes> counts{};
+    for (const Entry& entry : entries) {
+        for (int pass = 0; pass < Passes; ++pass) ++counts[pass][digit(entry, pass)];
+    }
+    spare.resize(entries.size());
+    for (int pass = 0; pass < Passes; ++pass) {
+        std::array<std::uint32_t, 256>& starts = counts[pass];
+        if (starts[digit(entries.front(), pass)] == entries.size()) continue;
+        std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), 0u);
+        for (const Entry& entry : entries) spare[starts[digit(entry, pass)]++] = entry;
+        entries.swap(spare);
+    }
 }
 
 void DrawTaggedPasses(CommandBuffer& commands, const Drawing& drawing, const DrawFilter& filter) {
@@ -86,25 +111,25 @@ void VisibleSet::CullFor(const Camera& forCamera) {
     const Frustum frustum = camera->GetFrustum();
     const Vec3 eye = camera->GetTransform().Position();
     const Vec3 forward = camera->GetTransform().Forward();
-    for (Drawable* drawable : Drawable::Listed()) {
-        const Placement placement = drawable->GetPlacement();
-        if (placement.shadowCasting == ShadowCasting::ShadowsOnly) continue;
-        if (!IsInReach(*camera, eye, placement) || !frustum.Intersects(placement.bounds)) continue;
-        drawable->MarkSeen();
+    Drawable::ForEachListed([&](Drawable& drawable) {
+        const Placement placement = drawable.GetPlacement();
+        if (placement.shadowCasting == ShadowCasting::ShadowsOnly) return;
+        if (!IsInReach(*camera, eye, placement) || !frustum.Intersects(placement.bounds)) return;
+        drawable.MarkSeen();
         const Vec3 offset = placement.bounds.center - eye;
-        Add(*drawable, placement, camera->orthographic ? glm::dot(offset, forward) : glm::length(offset));
-    }
+        Add(drawable, placement, camera->orthographic ? glm::dot(offset, forward) : glm::length(offset));
+    });
 }
 
 void VisibleSet::CullShadowCasters(const Camera& forCamera, const Frustum& volume) {
     Begin(forCamera);
     const Vec3 eye = camera->GetTransform().Position();
-    for (Drawable* drawable : Drawable::Listed()) {
-        const Placement placement = drawable->GetPlacement();
-        if (placement.shadowCasting == ShadowCasting::Off) continue;
+    Drawable::ForEachListed([&](Drawable& drawable) {
+        const Placement placement = drawable.GetPlacement();
+        if (placement.shadowCasting == ShadowCasting::Off) return;
         if (IsInReach(*camera, eye, placement) && volume.Intersects(placement.bounds))
-            Add(*drawable, placement, 0);
-    }
+            Add(drawable, placement, 0);
+    });
 }
 
 void VisibleSet::Add(Drawable& drawable, const Placement& placement, float distance) {
@@ -126,7 +151,7 @@ std::span<const std::uint32_t> VisibleSet::Sorted(const DrawFilter& filter) cons
         if (!Layers::InMask(item.placement.layer, filter.layers)) continue;
         entries.push_back({SortKey(item, filter.order), item.listingNumber, index});
     }
-    std::sort(entries.begin(), entries.end());
+    SortByKeyAndListing(entries, spareEntries);
 
     sorted.clear();
     for (const SortEntry& entry : entries) sorted.push_back(entry.index);

@@ -63,8 +63,6 @@ private:
         std::uint64_t key;
         std::uint32_t listingNumber;
         std::uint32_t index;
-
-        auto operator<=>(const SortEntry&) const = default;
     };
 
     void Begin(const Camera& forCamera);
@@ -76,6 +74,7 @@ private:
     std::vector<Drawing> drawings;
     std::vector<Item> items;
     mutable std::vector<SortEntry> entries;
+    mutable std::vector<SortEntry> spareEntries;
     mutable std::vector<std::uint32_t> sorted;
 };
 

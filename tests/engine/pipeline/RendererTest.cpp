@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/support/stage/TestStage.h"
 
 namespace engine {
@@ -37,6 +39,47 @@ TEST(Renderer, TransparentsGoBySortingOrderThenQueueThenFarToNear) {
         far->SharedMaterial()->SetQueue(queue);
         stage.Draw();
         EXPECT_THAT(stage.Center(), LooksLike(onTop)) << sortingOrder << " " << queue;
+    }
+}
+
+TEST(VisibleSet, SortsManyByOrderQueueAndDistanceThenByListing) {
+    TestStage stage;
+    const int queues[] = {1000, 2000, 2001, 2500, 3000, 3255, 3256, 5000};
+    std::vector<Ref<Material>> materials;
+    for (const int queue : queues) {
+        materials.push_back(FlatMaterial(Red));
+        materials.back()->SetQueue(queue);
+    }
+    std::mt19937 random(3);
+    const int sortingOrders[] = {INT_MIN, -70'000, -300, -1, 0, 0, 0, 1, 255, 256, 40'000};
+    for (int i = 0; i < 3000; ++i) {
+        // Some share a place, so that only the listing tells them apart.
+        const float z = i % 5 == 0 ? 2.0f : std::uniform_real_distribution<float>(-9, 20)(random);
+        const auto quad = stage.AddQuad(materials[random() % materials.size()], {0, 0, z}, 0.1f);
+        quad->sortingOrder = sortingOrders[random() % std::size(sortingOrders)];
+    }
+    VisibleSet visible;
+    visible.CullFor(*stage.camera);
+    ASSERT_EQ(visible.Items().size(), 3000u);
+
+    const auto rank = [&](std::uint32_t index, DrawOrder order) {
+        const VisibleSet::Item& item = visible.Items()[index];
+        const float drawnLater = order == DrawOrder::Opaque ? item.distance : -item.distance;
+        return std::tuple(std::clamp(item.placement.sortingOrder, INT16_MIN, INT16_MAX), item.queue,
+                          drawnLater, item.listingNumber);
+    };
+    const DrawFilter filters[] = {{.maxQueue = RenderQueue::LastOpaque},
+                                  {.minQueue = 2001, .maxQueue = 3255, .order = DrawOrder::Transparent},
+                                  {.order = DrawOrder::Transparent}};
+    for (const DrawFilter& filter : filters) {
+        const std::span<const std::uint32_t> sorted = visible.Sorted(filter);
+        const auto inFilter = [&](const VisibleSet::Item& item) {
+            return item.queue >= filter.minQueue && item.queue <= filter.maxQueue;
+        };
+        EXPECT_EQ(std::ssize(sorted), std::ranges::count_if(visible.Items(), inFilter));
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            ASSERT_LT(rank(sorted[i - 1], filter.order), rank(sorted[i], filter.order)) << "at " << i;
+        }
     }
 }
 
