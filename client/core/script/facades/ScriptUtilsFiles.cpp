@@ -61,7 +61,9 @@ std::string ScriptUtils::ReadFileTextByResources(const std::string& path) {
 }
 
 void ScriptUtils::WriteFileText(const std::string& path, const std::string& text) {
-    FileUtils::WriteFile(path, text);
+    // The line that tells why is not an error line, and a release shows only those.
+    if (!path.empty() && !text.empty() && !FileUtils::WriteFile(path, text))
+        Log::Error("{}, WriteFileText error : the old file is kept", path);
 }
 
 bool ScriptUtils::FileWriteBytes(const std::string& path, const std::optional<std::string>& bytes) {

@@ -70,7 +70,7 @@ TEST_F(FilesFromScripts, AFullDiskKeepsTheOldFile) {
             script->Run(write);
         }
         EXPECT_EQ(folder.Read("kept"), "old") << write;
-        EXPECT_TRUE(log.Has("kept")) << write;
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("kept"))) << write;
         EXPECT_FALSE(folder.Has("kept_Temp")) << write;
     }
 }
