@@ -144,17 +144,18 @@ TEST_F(UpdateInstall, AFullDiskLosesNoFileAndSaysWhy) {
         return false;
     };
 
-    // The files of the new version do not fit, or they do and then the lists do not.
+    // A file of the new version does not fit, or the files do and then the lists do not.
     const struct {
         std::string version;
+        std::string_view changed;
         std::size_t fileSize;
         rlim_t limit;
-    } disks[] = {{"1.2", 4096, 1000}, {"1.3", 2, 64}};
-    for (const auto& [version, fileSize, limit] : disks) {
+    } disks[] = {{"1.2", "a", 4096, 1000}, {"1.3", "abcd", 2, 64}};
+    for (const auto& [version, changed, fileSize, limit] : disks) {
         std::map<std::string, std::string> before;
         for (const std::string& file : ListFiles(game.folder / game.CacheRoot())) before[file] = Cached(file);
-        for (const char* name : {"a", "b", "c", "d"})
-            game.Write(fmt::format("bundles/{}.txt", name), std::string(fileSize, *name));
+        for (const char name : changed)
+            game.Write(fmt::format("bundles/{}.txt", name), std::string(fileSize, name));
         Publish(version);
         log.Clear();
         {
