@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <csignal>
 #include <map>
 
@@ -24,6 +25,16 @@ void ReadScreenSize(const std::string& text, HostOptions& options) {
     options.screenHeight = *height;
 }
 
+/// A range alone lets NaN through, since no comparison with it holds.
+CLI::Validator FiniteNumber() {
+    return {[](const std::string& text) {
+                double value = 0;
+                const bool isFinite = CLI::detail::lexical_cast(text, value) && std::isfinite(value);
+                return isFinite ? std::string() : text + " is no finite number";
+            },
+            "NUMBER"};
+}
+
 void DeclareOptions(CLI::App& app, HostOptions& options) {
     app.add_option("--package", options.application.package, "The package that lumora-pack made")->required();
     app.add_option("--data", options.application.dataFolder, "The persistent data folder")->required();
@@ -37,6 +48,7 @@ void DeclareOptions(CLI::App& app, HostOptions& options) {
     app.add_option("--fps", options.framesPerSecond, "Frames per second; 60 by default, 0 for no pacing")
         ->check(CLI::Range(0, 10000));
     app.add_option("--step", options.frameStep, "A fixed game-time step in seconds")
+        ->check(FiniteNumber())
         ->check(CLI::Range(1e-6, 60.0));
     app.add_option("--frames", options.frameLimit, "Quit after this many frames")
         ->check(CLI::Range(1, INT32_MAX));

@@ -33,6 +33,7 @@ TEST(Start, BadArgumentsAndPackagesEndWithOneLineAndCode2) {
     } cases[] = {{{}, "--package is required"},
                  {{"--package", junk, "--screen", "wide"}, "no size like"},
                  {{"--package", junk, "--platform", "toaster"}, "--platform"},
+                 {{"--package", junk, "--step", "nan"}, "--step"},
                  {{"--package", junk}, "cannot read the package"},
                  {{"--package", folder / "missing", "--platform", "ios"}, "cannot read the package"}};
     for (auto [options, message] : cases) {

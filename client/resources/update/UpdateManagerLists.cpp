@@ -234,14 +234,20 @@ Routine UpdateManager::CopyPackagedList(std::string file, std::optional<std::str
 /// start.
 Routine UpdateManager::CopyServerList(std::string file, std::string cacheFile) {
     if (FileExists(GetAssetLocalPath(cacheFile))) co_return;
+    const bool isLanguageList = file != AssetInfoFile;
     const auto save = [&](const std::string& body) {
-        if (file == AssetInfoFile || !IsEmptyObject(body)) ReadAssetList(body);
+        if (!isLanguageList || !IsEmptyObject(body)) ReadAssetList(body);
         SaveToCache(cacheFile, body);
     };
     std::shared_ptr<WebRequest> request;
     do {
         request = FetchServerList(file);
         co_await request;
+        // As in an update, a language without files of its own may have no list.
+        if (isLanguageList && request->Status() == HttpNotFound) {
+            SaveToCache(cacheFile, WriteAssetList({}));
+            co_return;
+        }
         TakeAnswer(*request, request->Url(), save);
     } while (request->Result() == WebResult::ConnectionError);
 }

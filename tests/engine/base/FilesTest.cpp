@@ -1,11 +1,8 @@
 #include "engine/base/Files.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/base/Error.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -15,13 +12,10 @@ TEST(Files, AReplacementThatRunsOutOfSpaceKeepsTheOldBytes) {
     TempFolder folder;
     const auto path = folder.Write("save", "old");
 
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit tight{100, before.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &tight);
-    EXPECT_THROW(ReplaceFile(path, std::string(1000, 'x')), Error);
-    ::setrlimit(RLIMIT_FSIZE, &before);
+    {
+        const FileSizeLimit full(100);
+        EXPECT_THROW(ReplaceFile(path, std::string(1000, 'x')), Error);
+    }
 
     EXPECT_EQ(ReadFile(path), "old");
     EXPECT_THAT(ListFiles(folder.Path()), testing::ElementsAre("save"));

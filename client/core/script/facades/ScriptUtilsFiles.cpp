@@ -61,13 +61,19 @@ std::string ScriptUtils::ReadFileTextByResources(const std::string& path) {
 }
 
 void ScriptUtils::WriteFileText(const std::string& path, const std::string& text) {
-    FileUtils::WriteFile(path, text);
+    // The line that tells why is not an error line, and a release shows only those.
+    if (!path.empty() && !text.empty() && !FileUtils::WriteFile(path, text))
+        Log::Error("{}, WriteFileText error : the old file is kept", path);
 }
 
 bool ScriptUtils::FileWriteBytes(const std::string& path, const std::optional<std::string>& bytes) {
     if (path.empty() || !bytes) return false;
     try {
-        WriteFile(path, *bytes);
+        // The folder must be there already, but a write that fails part-way still keeps the old file.
+        if (const auto folder = std::filesystem::path(path).parent_path();
+            !folder.empty() && !FolderExists(folder))
+            throw Error("cannot write {}: there is no folder {}", path, folder.string());
+        ReplaceFile(path, *bytes);
         return true;
     } catch (const Error& failure) {
         Log::Error("{}, FileWriteBytes error : {}", path, failure.what());

@@ -103,6 +103,17 @@ TEST_F(UpdateFetches, ALanguageMayHaveNoList) {
         EXPECT_EQ(UpdateManager::GetIsNewPackage(), 1);
         EXPECT_THAT(Cached("version/ServerAssetInfo_CN.json"), testing::AnyOf("[]", "{}"));
     }
+
+    // A start without update copies such a list as well, and so need not ask for it again.
+    GameSetting::isUpdate = false;
+    Answer(CnList, {.status = 404, .body = "<html>"});
+    std::filesystem::remove(game.folder / (game.CacheRoot() + "version/ServerAssetInfo_CN.json"));
+    log.Clear();
+    Update();
+    EXPECT_EQ(Cached("version/ServerAssetInfo_CN.json"), "[]");
+    EXPECT_THAT(log.Errors(), testing::Each(testing::Not(HasSubstr(CnList))));
+    Update();
+    EXPECT_THAT(Requested(CnList), IsEmpty());
 }
 
 TEST_F(UpdateFetches, AStartWithoutUpdateCopiesTheListsButNoErrorPage) {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "client/core/settings/BuildSettings.h"
 #include "client/core/settings/GameURL.h"
 #include "client/resources/bundles/AssetBundleManager.h"
@@ -5,6 +8,7 @@
 #include "engine/device/SystemInfo.h"
 #include "standins/phone/StandInPhone.h"
 #include "tests/client/resources/update/UpdateFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace lumora {
 namespace {
@@ -124,6 +128,51 @@ TEST_F(UpdateInstall, TheVersionIsNotInstalledWhenAFileOrTheListCannotBeWritten)
     }
     Update();
     ExpectEverythingInPlace();
+}
+
+TEST_F(UpdateInstall, AFullDiskLosesNoFileAndSaysWhy) {
+    Update();
+    const std::set<std::string> lists = {AssetInfoFile, ServerAssetInfoFile, LanguageAssetInfoFile("CN"),
+                                         ServerLanguageAssetInfoFile("CN")};
+    // What the new version lists arrives whole or not at all; a list is rewritten whole or not at all.
+    const auto isWhole = [&](const std::string& file, const std::string& bytes) {
+        if (lists.contains(file)) return Guarded([&] { ReadAssetList(bytes); });
+        for (const std::string& list : {AssetInfoFile, LanguageAssetInfoFile("CN")}) {
+            const AssetInfoTable published = ReadAssetList(Published(list));
+            if (published.contains(file)) return Md5Hex(bytes) == published.at(file).Md5;
+        }
+        return false;
+    };
+
+    // A file of the new version does not fit, or the files do and then the lists do not.
+    const struct {
+        std::string version;
+        std::string_view changed;
+        std::size_t fileSize;
+        rlim_t limit;
+    } disks[] = {{"1.2", "a", 4096, 1000}, {"1.3", "abcd", 2, 64}};
+    for (const auto& [version, changed, fileSize, limit] : disks) {
+        std::map<std::string, std::string> before;
+        for (const std::string& file : ListFiles(game.folder / game.CacheRoot())) before[file] = Cached(file);
+        for (const char name : changed)
+            game.Write(fmt::format("bundles/{}.txt", name), std::string(fileSize, name));
+        Publish(version);
+        log.Clear();
+        {
+            const FileSizeLimit full(limit);
+            Update();
+        }
+        EXPECT_THAT(log.Errors(), testing::Not(IsEmpty())) << version;
+        EXPECT_EQ(CachedVersion(), "1.1");
+        for (const auto& [file, bytes] : before) {
+            const std::string now = Cached(file);
+            EXPECT_TRUE(now == bytes || isWhole(file, now)) << file << " of " << version << ": " << now;
+        }
+        EXPECT_THAT(ListFiles(game.folder / "data"), testing::Each(testing::Not(HasSubstr("_Temp"))));
+    }
+    Update();
+    EXPECT_EQ(Cached("a.txt"), "aa");
+    EXPECT_EQ(CachedVersion(), "1.3");
 }
 
 TEST_F(UpdateInstall, AStalledFileIsTriedAgainAndALostNetworkEndsTheGame) {

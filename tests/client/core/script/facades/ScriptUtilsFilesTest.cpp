@@ -3,6 +3,7 @@
 #include "client/core/script/facades/Types.h"
 #include "client/core/settings/GameSetting.h"
 #include "engine/device/Preferences.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
@@ -56,6 +57,22 @@ TEST_F(FilesFromScripts, AreReadHashedAndWrittenWithoutLosingTheOldFileOnFailure
     script->Run(R"(Utils.WriteFileText(folder .. "kept", "new"))");
     EXPECT_EQ(folder.Read("kept"), "old");
     EXPECT_TRUE(log.Has("kept"));
+}
+
+TEST_F(FilesFromScripts, AFullDiskKeepsTheOldFile) {
+    script->Set("large", std::string(1000, 'x'));
+    for (const char* write : {"Utils.WriteFileText(folder .. 'kept', large)",
+                              "assert(not Utils.FileWriteBytes(folder .. 'kept', large))"}) {
+        folder.Write("kept", "old");
+        log.Clear();
+        {
+            const FileSizeLimit full(100);
+            script->Run(write);
+        }
+        EXPECT_EQ(folder.Read("kept"), "old") << write;
+        EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("kept"))) << write;
+        EXPECT_FALSE(folder.Has("kept_Temp")) << write;
+    }
 }
 
 TEST_F(FilesFromScripts, AreMovedOnlyWhenTheyExistAndAFailedMoveKeepsBoth) {
