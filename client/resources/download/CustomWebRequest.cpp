@@ -69,6 +69,11 @@ void CustomWebRequest::SendRequest() {
 
 std::shared_ptr<WebRequest> CustomWebRequest::GetWebRequest() {
     ReleaseRequest();
+    // The outcome of an earlier run, which may still be reporting, is not this run's.
+    isTimeOut = false;
+    isDone = false;
+    isError = false;
+    errorMsg.clear();
     manager = CustomWebRequestManager::Instance();
     buffer = manager->PopCacheByteData();
     customDownloadFileHandler =
@@ -89,6 +94,7 @@ Routine CustomWebRequest::AwaitEnd(std::shared_ptr<CustomWebRequest> download) {
 }
 
 void CustomWebRequest::Conclude() {
+    const std::shared_ptr<WebRequest> concluded = webRequest;
     Judge();
     isDone = true;
     if (isError) {
@@ -96,7 +102,7 @@ void CustomWebRequest::Conclude() {
         DiscardTempFile();
     }
     Notify(isError ? errorCallback : successCallback, responseCode);
-    Dispose();
+    DisposeUnlessSentAgain(concluded);
 }
 
 void CustomWebRequest::Judge() {
@@ -143,10 +149,16 @@ void CustomWebRequest::UpdateProgress() {
 void CustomWebRequest::EndWithTimeOut() {
     Log::Info("下载资源（{}）超时  {},   {}", url, FormatFloat(static_cast<float>(watch.IdleSeconds())),
               timeout);
+    const std::shared_ptr<WebRequest> stalled = webRequest;
     isTimeOut = true;
     DiscardTempFile();
     Notify(timeOutCallback);
-    Dispose();
+    DisposeUnlessSentAgain(stalled);
+}
+
+void CustomWebRequest::DisposeUnlessSentAgain(const std::shared_ptr<WebRequest>& ended) {
+    // A callback that sends the request again has started a download that must run to its own end.
+    if (webRequest == ended) Dispose();
 }
 
 void CustomWebRequest::DiscardTempFile() {
