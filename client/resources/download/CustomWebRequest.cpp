@@ -63,6 +63,7 @@ CustomWebRequest::CustomWebRequest(std::string url, const std::string& savePath,
 
 void CustomWebRequest::SendRequest() {
     GetWebRequest()->Send();
+    ++sendCount;
     manager->AddWebRequest(shared_from_this());
     manager->StartRoutine(AwaitEnd(shared_from_this()));
 }
@@ -94,7 +95,7 @@ Routine CustomWebRequest::AwaitEnd(std::shared_ptr<CustomWebRequest> download) {
 }
 
 void CustomWebRequest::Conclude() {
-    const std::shared_ptr<WebRequest> concluded = webRequest;
+    const int sendsBefore = sendCount;
     Judge();
     isDone = true;
     if (isError) {
@@ -102,7 +103,7 @@ void CustomWebRequest::Conclude() {
         DiscardTempFile();
     }
     Notify(isError ? errorCallback : successCallback, responseCode);
-    DisposeUnlessSentAgain(concluded);
+    DisposeUnlessSentAgain(sendsBefore);
 }
 
 void CustomWebRequest::Judge() {
@@ -149,16 +150,16 @@ void CustomWebRequest::UpdateProgress() {
 void CustomWebRequest::EndWithTimeOut() {
     Log::Info("下载资源（{}）超时  {},   {}", url, FormatFloat(static_cast<float>(watch.IdleSeconds())),
               timeout);
-    const std::shared_ptr<WebRequest> stalled = webRequest;
+    const int sendsBefore = sendCount;
     isTimeOut = true;
     DiscardTempFile();
     Notify(timeOutCallback);
-    DisposeUnlessSentAgain(stalled);
+    DisposeUnlessSentAgain(sendsBefore);
 }
 
-void CustomWebRequest::DisposeUnlessSentAgain(const std::shared_ptr<WebRequest>& ended) {
+void CustomWebRequest::DisposeUnlessSentAgain(int sendsBefore) {
     // A callback that sends the request again has started a download that must run to its own end.
-    if (webRequest == ended) Dispose();
+    if (sendCount == sendsBefore) Dispose();
 }
 
 void CustomWebRequest::DiscardTempFile() {

@@ -72,7 +72,7 @@ private:
     void Judge();
     void Fail(std::int64_t code, std::string text);
     void EndWithTimeOut();
-    void DisposeUnlessSentAgain(const std::shared_ptr<engine::WebRequest>& ended);
+    void DisposeUnlessSentAgain(int sendsBefore);
     void DiscardTempFile();
     void ReleaseRequest();
 
@@ -81,6 +81,7 @@ private:
     std::shared_ptr<CustomDownloadFileHandler> customDownloadFileHandler;
     std::shared_ptr<engine::WebRequest> webRequest;
     StallWatch watch;
+    int sendCount = 0;  ///< Tells whether a callback has sent the request again.
 };
 
 }  // namespace lumora
