@@ -35,8 +35,8 @@ HttpError TimedOut() {
 
 HttpFailure Classify(CURLcode code) {
     switch (code) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::NameResolution;
+        case CURLE_COULDNT_RESOLVE_HOST: return HttpFailure::NameResolution;
+        case CURLE_COULDNT_RESOLVE_PROXY: return HttpFailure::ProxyNameResolution;
         case CURLE_COULDNT_CONNECT: return HttpFailure::Connect;
         case CURLE_RECV_ERROR: return HttpFailure::Receive;
         case CURLE_SEND_ERROR: return HttpFailure::Send;

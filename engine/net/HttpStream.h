@@ -26,6 +26,7 @@ enum class HttpFailure {
     SecureChannel = 10,
     ProtocolViolation = 11,
     Timeout = 14,
+    ProxyNameResolution = 15,
     Unclassified = 16,
 };
 

@@ -63,12 +63,18 @@ CustomWebRequest::CustomWebRequest(std::string url, const std::string& savePath,
 
 void CustomWebRequest::SendRequest() {
     GetWebRequest()->Send();
+    ++sendCount;
     manager->AddWebRequest(shared_from_this());
     manager->StartRoutine(AwaitEnd(shared_from_this()));
 }
 
 std::shared_ptr<WebRequest> CustomWebRequest::GetWebRequest() {
     ReleaseRequest();
+    // The outcome of an earlier run, which may still be reporting, is not this run's.
+    isTimeOut = false;
+    isDone = false;
+    isError = false;
+    errorMsg.clear();
     manager = CustomWebRequestManager::Instance();
     buffer = manager->PopCacheByteData();
     customDownloadFileHandler =
@@ -89,6 +95,7 @@ Routine CustomWebRequest::AwaitEnd(std::shared_ptr<CustomWebRequest> download) {
 }
 
 void CustomWebRequest::Conclude() {
+    const int sendsBefore = sendCount;
     Judge();
     isDone = true;
     if (isError) {
@@ -96,7 +103,7 @@ void CustomWebRequest::Conclude() {
         DiscardTempFile();
     }
     Notify(isError ? errorCallback : successCallback, responseCode);
-    Dispose();
+    DisposeUnlessSentAgain(sendsBefore);
 }
 
 void CustomWebRequest::Judge() {
@@ -143,10 +150,16 @@ void CustomWebRequest::UpdateProgress() {
 void CustomWebRequest::EndWithTimeOut() {
     Log::Info("下载资源（{}）超时  {},   {}", url, FormatFloat(static_cast<float>(watch.IdleSeconds())),
               timeout);
+    const int sendsBefore = sendCount;
     isTimeOut = true;
     DiscardTempFile();
     Notify(timeOutCallback);
-    Dispose();
+    DisposeUnlessSentAgain(sendsBefore);
+}
+
+void CustomWebRequest::DisposeUnlessSentAgain(int sendsBefore) {
+    // A callback that sends the request again has started a download that must run to its own end.
+    if (sendCount == sendsBefore) Dispose();
 }
 
 void CustomWebRequest::DiscardTempFile() {

@@ -17,8 +17,8 @@ namespace lumora {
 class CustomWebRequestManager;
 
 /// One download of `CustomWebRequestManager`: streamed into `tempSavePath`, checked against an MD5 and moved
-/// into place. The outcome fields hold while the callbacks run; afterwards the object is disposed. Made only
-/// as a `shared_ptr`.
+/// into place. The outcome fields hold while the callbacks run; afterwards the object is disposed, unless a
+/// callback has sent it again. Made only as a `shared_ptr`.
 class CustomWebRequest : public std::enable_shared_from_this<CustomWebRequest> {
 public:
     /// Gets `responseCode`.
@@ -57,7 +57,7 @@ public:
 
     /// Starts the download on the manager.
     void SendRequest();
-    /// Prepares the engine request without sending it, in place of any earlier one.
+    /// Prepares the engine request without sending it, in place of any earlier one, and clears the outcome.
     std::shared_ptr<engine::WebRequest> GetWebRequest();
     /// One poll: reports the progress and ends a download that has stalled.
     void UpdateProgress();
@@ -72,6 +72,7 @@ private:
     void Judge();
     void Fail(std::int64_t code, std::string text);
     void EndWithTimeOut();
+    void DisposeUnlessSentAgain(int sendsBefore);
     void DiscardTempFile();
     void ReleaseRequest();
 
@@ -80,6 +81,7 @@ private:
     std::shared_ptr<CustomDownloadFileHandler> customDownloadFileHandler;
     std::shared_ptr<engine::WebRequest> webRequest;
     StallWatch watch;
+    int sendCount = 0;  ///< Tells whether a callback has sent the request again.
 };
 
 }  // namespace lumora

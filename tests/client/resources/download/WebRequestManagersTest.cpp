@@ -88,6 +88,28 @@ TEST_F(WebRequestManagers, AScriptsOwnRequestPostsAndShowsItsFieldsToItsCallback
     EXPECT_EQ(folder.Read("target"), body);
 }
 
+TEST_F(WebRequestManagers, ARequestSentAgainFromItsCallbackRunsToItsEnd) {
+    script->Set("slow", server.Serve("/slow", {.body = body, .manner = Manner::Stall}));
+    script->Run(R"(
+        request = CustomWebRequest.New(slow, path, md5, true, 1000, true)
+        request.timeOutCallback = function()
+            report("time-out")
+            request.url = url
+            request:SendRequest()
+        end
+        request.successCallback = function(code)
+            report(code)
+            if #reports == 2 then request:SendRequest() end
+        end
+        request:SendRequest())");
+    Await("#reports == 3", 0.1);
+    server.Resume();
+    Linger();
+    EXPECT_THAT(Reports(), ElementsAre("time-out", "200", "200"));
+    EXPECT_FALSE(script->Evaluate<bool>("request.isDone or request.isTimeOut"));
+    EXPECT_EQ(folder.Read("target"), body);
+}
+
 TEST_F(WebRequestManagers, BuffersAreReusedZeroedUntilAnAbortDropsThem) {
     const auto manager = CustomWebRequestManager::Instance();
     script->Run(
