@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/FrameLoop.h"
 
 namespace engine {
 namespace {
@@ -101,8 +102,15 @@ void Time::Advance(double seconds) {
 
 void Time::Sleep(double seconds) {
     constexpr double LongestSleep = 3600;
+    // A quit asked for by a signal is answered within this, however long a frame rate asks to wait.
+    constexpr std::chrono::duration<double> Slice(0.05);
     seconds = Clamp(seconds, 0, LongestSleep);
-    isManual ? Advance(seconds) : std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    if (isManual) return Advance(seconds);
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < due && !FrameLoop::IsQuitting();
+         now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(std::min<std::chrono::duration<double>>(due - now, Slice));
+    }
 }
 
 void Time::BeginFrame() {

@@ -34,7 +34,8 @@ public:
     /// Stops real time. From then on it moves only through `Advance`, which is how tests step.
     static void UseManualClock();
     static void Advance(double seconds);
-    /// Blocks the calling thread for that much real time. A manual clock is advanced instead.
+    /// Blocks the calling thread for that much real time, at most an hour, or until a quit is asked for. A
+    /// manual clock is advanced instead.
     static void Sleep(double seconds);
 
 private:
