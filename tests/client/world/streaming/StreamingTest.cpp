@@ -141,6 +141,17 @@ TEST_F(Streaming, AScriptsMissingChunkIsLoggedOnceUntilItWasLeftBehind) {
     EXPECT_THAT(log.Errors(), testing::ElementsAre("Lostisn't exist!", "Lostisn't exist!"));
 }
 
+TEST_F(Streaming, ScriptsReadTheTriggersSquareButCannotMakeItStream) {
+    Start({{500, 0, 0}});
+    StepTo({5, 0, 7});
+    TestScript script;
+    script.Set("trigger", trigger);
+    EXPECT_TRUE(
+        script.Evaluate<bool>("trigger:GetPlayerVisibleArea().x == -45 and trigger.loadDistance == 50"));
+    EXPECT_THAT(script.ErrorOf("trigger:UpdateSceneNodes()"),
+                testing::HasSubstr("no member \"UpdateSceneNodes\""));
+}
+
 TEST_F(Streaming, TheBakeFilesRenderersByDepthAndLayer) {
     const auto root =
         scene.Build(R"({"name": "Map", "components": {"SceneNodeData": {"nodeDepth": 2, "layerMask": 16}},
