@@ -3703,7 +3703,6 @@ SceneCheckPoint = {}
 ---@field unloadDistance integer
 ---@field updateFrameInterval integer
 ---@field GetPlayerVisibleArea fun(self: SceneDynLoadManager): Engine.Rect
----@field UpdateSceneNodes fun(self: SceneDynLoadManager)
 SceneDynLoadManager = {}
 
 ---@class SceneDynamicObject : Engine.Component

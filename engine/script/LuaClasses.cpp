@@ -22,6 +22,33 @@ end, function(self, key, value)
 end
 )";
 
+// Gives a method whose parameters are all numbers a guard in Lua, which costs a compiled trace nothing to run
+// and spares the short way in C a type test for each argument. Any other call goes the general way, as a
+// tail call, so that an error still names the script's line. Without the compiler the guard would only cost,
+// so the method then goes without. The library functions are taken here, before any script can replace them.
+constexpr std::string_view NumberGuardSource = R"(
+local type, select, concat, load = type, select, table.concat, loadstring
+local compiling = jit and jit.status
+local makers = {}
+return function(count, short, general)
+    if not (compiling and compiling()) then return general end
+    local make = makers[count]
+    if not make then
+        local names, tests = {}, {}
+        for i = 1, count do
+            names[i] = "a" .. i
+            tests[i] = "type(a" .. i .. ") == 'number'"
+        end
+        local list = concat(names, ", ")
+        make = load("local type, select, short, general = ... return function(self, ...) local " .. list ..
+            " = ... if select('#', ...) == " .. count .. " and " .. concat(tests, " and ") ..
+            " then return short(self, " .. list .. ") end return general(self, ...) end", "=binding")
+        makers[count] = make
+    end
+    return make(type, select, short, general)
+end
+)";
+
 constexpr std::pair<const char*, const char*> Operators[] = {{"__add", "operator+"},
                                                              {"__sub", "operator-"},
                                                              {"__mul", "operator*"},
@@ -37,6 +64,8 @@ struct Binding {
     const Callable* callable = nullptr;  ///< Where there are no overloads to choose from.
     int firstArgument = 1;
     int maxArguments = INT32_MAX;
+
+    std::string Name() const { return type->name + "." + *member; }
 
     static const Binding& Of(lua_State* lua) {
         return *static_cast<Binding*>(lua_touserdata(lua, lua_upvalueindex(1)));
@@ -84,6 +113,8 @@ Value ReadArgument(LuaRuntime& runtime, lua_State* lua, int index) {
 
 /// The short way for an instance of the binding's own type, alive, with numbers alone after it. -1, having
 /// done nothing, where it does not apply; the general way then finds what is wrong, if anything.
+/// `ArgumentsAreNumbers` where a guard has tested their types.
+template <bool ArgumentsAreNumbers>
 int InvokeOnNumbers(const Binding& binding, lua_State* lua, int last) {
     const Callable& callable = *binding.callable;
     const int first = binding.firstArgument;
@@ -93,7 +124,7 @@ int InvokeOnNumbers(const Binding& binding, lua_State* lua, int last) {
     if (!instance || &instance->GetType() != binding.type) return -1;
     std::array<double, Callable::MaxParameters> numbers;
     for (int i = first + 1; i <= last; ++i) {
-        if (lua_type(lua, i) != LUA_TNUMBER) return -1;
+        if (!ArgumentsAreNumbers && lua_type(lua, i) != LUA_TNUMBER) return -1;
         numbers[i - first - 1] = lua_tonumber(lua, i);
     }
     double result = 0;
@@ -126,15 +157,27 @@ int InvokeOnNumbers(const Binding& binding, lua_State* lua, int last) {
 int Invoke(const Binding& binding, lua_State* lua) {
     const int last = std::min(lua_gettop(lua), binding.maxArguments);
     if (binding.callable && binding.callable->invokeNumbers) {
-        if (const int pushed = InvokeOnNumbers(binding, lua, last); pushed >= 0) return pushed;
+        if (const int pushed = InvokeOnNumbers<false>(binding, lua, last); pushed >= 0) return pushed;
     }
     return InvokeOnValues(binding, lua, last);
 }
 
 int CallMember(lua_State* lua) {
     const Binding& binding = Binding::Of(lua);
-    const auto name = [&] { return binding.type->name + "." + *binding.member; };
-    return AtBorder(*binding.runtime, lua, name, [&] { return Invoke(binding, lua); });
+    return AtBorder(
+        *binding.runtime, lua, [&] { return binding.Name(); }, [&] { return Invoke(binding, lua); });
+}
+
+/// What the number guard calls once it has seen as many numbers as the method takes.
+int CallOnNumbers(lua_State* lua) {
+    const Binding& binding = Binding::Of(lua);
+    return AtBorder(
+        *binding.runtime, lua, [&] { return binding.Name(); },
+        [&] {
+            const int last = lua_gettop(lua);
+            const int pushed = InvokeOnNumbers<true>(binding, lua, last);
+            return pushed >= 0 ? pushed : InvokeOnValues(binding, lua, last);
+        });
 }
 
 int ReportMissingMember(lua_State* lua) {
@@ -183,6 +226,15 @@ void FromRootDown(const Type& type, const std::function<void(const Type&)>& visi
     visit(type);
 }
 
+/// Pushes the method behind its number guard.
+void PushGuarded(LuaRuntime& runtime, lua_State* lua, const Binding& binding) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, runtime.numberGuard);
+    lua_pushinteger(lua, static_cast<lua_Integer>(binding.callable->parameters.size() - 1));
+    binding.Push(lua, &CallOnNumbers);
+    binding.Push(lua, &CallMember);
+    lua_call(lua, 3, 1);
+}
+
 void PushMethods(LuaRuntime& runtime, lua_State* lua, const Type& type, bool statics) {
     lua_newtable(lua);
     FromRootDown(type, [&](const Type& owner) {
@@ -190,7 +242,9 @@ void PushMethods(LuaRuntime& runtime, lua_State* lua, const Type& type, bool sta
             const bool isForeignConstructor = method.name == "New" && &owner != &type;
             if (!method.scripted || (method.isStatic && !statics) || isForeignConstructor) continue;
             const Callable* only = method.overloads.size() == 1 ? &method.overloads.front() : nullptr;
-            Binding{&runtime, &type, &method.name, &method, only}.Push(lua, &CallMember);
+            const Binding binding{&runtime, &type, &method.name, &method, only};
+            only && only->invokeNumbers && only->parameters.size() > 1 ? PushGuarded(runtime, lua, binding)
+                                                                       : binding.Push(lua, &CallMember);
             lua_setfield(lua, -2, method.name.c_str());
         }
         for (const auto& [name, value] : owner.constants) {
@@ -286,6 +340,9 @@ void PrepareClasses(LuaRuntime& runtime) {
     }
     luaL_loadbuffer(lua, AccessorSource.data(), AccessorSource.size(), "=binding");
     runtime.makeAccessors = luaL_ref(lua, LUA_REGISTRYINDEX);
+    luaL_loadbuffer(lua, NumberGuardSource.data(), NumberGuardSource.size(), "=binding");
+    lua_call(lua, 0, 1);
+    runtime.numberGuard = luaL_ref(lua, LUA_REGISTRYINDEX);
     runtime.PushClosure(lua, &AreEqual);
     runtime.equality = luaL_ref(lua, LUA_REGISTRYINDEX);
 }

@@ -53,6 +53,7 @@ public:
     int metatables = LUA_NOREF;    ///< Type to the metatable of its instances.
     int wideMetatable = LUA_NOREF;
     int makeAccessors = LUA_NOREF;
+    int numberGuard = LUA_NOREF;
     int equality = LUA_NOREF;
 
 private:

@@ -33,8 +33,9 @@ void SceneAssetsManager::OnUpdate(const SceneNodeList& visible, std::string_view
 }
 
 Ref<SceneObject> SceneAssetsManager::LoadSceneNode(const SceneNode& record, Ref<Transform> parent) const {
-    if (!sceneResName || !chunkBundle) return {};
-    const Ref<SceneObject> original = chunkBundle->Load<SceneObject>(record.chunkName);
+    if (!sceneResName) return {};
+    const Ref<SceneObject> original =
+        chunkBundle ? chunkBundle->Load<SceneObject>(record.chunkName) : nullptr;
     if (!original) {
         Log::Error("{}isn't exist!", record.chunkName);
         return {};

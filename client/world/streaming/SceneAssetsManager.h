@@ -33,6 +33,8 @@ public:
     void OnUpdate(const SceneNodeList& visible, std::string_view parentName,
                   engine::Ref<engine::Transform> parent, engine::Vec3 center);
 
+    /// None, without a word, while `sceneResName` is unset; none, with an error line, where there is no
+    /// `chunkBundle` or it lacks the chunk.
     engine::Ref<engine::SceneObject> LoadSceneNode(const SceneNode& record,
                                                    engine::Ref<engine::Transform> parent) const;
     static void UnloadSceneNode(engine::Ref<engine::SceneObject> chunk);

@@ -18,7 +18,7 @@ void SceneDynLoadManager::Describe(TypeBuilder<SceneDynLoadManager>& type) {
         .Field("unloadDistance", &Self::unloadDistance, Stored | Scripted)
         .Field("updateFrameInterval", &Self::updateFrameInterval, Stored | Scripted)
         .Method("GetPlayerVisibleArea", &Self::GetPlayerVisibleArea)
-        .Method("UpdateSceneNodes", &Self::UpdateSceneNodes);
+        .Message("UpdateSceneNodes", &Self::UpdateSceneNodes);
 }
 
 Rect SceneDynLoadManager::GetPlayerVisibleArea() const {

@@ -136,8 +136,11 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember) {
         {"horse:Feed()", "Horse.Feed: 1 argument(s) too few"},
         {"horse:Trot(0/0, 1)", "Horse.Trot: expected a number, got NaN"},
         {"horse:Trot(1, 0/0)", "Horse.Trot: expected a number, got NaN"},
-        {"horse:Trot(2^32, 1)", "Horse.Trot: 4294967296 is out of range"},
-        {"horse:Trot(1, '1')", "Horse.Trot: expected a number, got a text"},
+        {"horse:Trot(2^32, 1)", "test:1: Horse.Trot: 4294967296 is out of range"},
+        {"horse:Trot(1, '1')", "test:1: Horse.Trot: expected a number, got a text"},
+        {"local t = type type = function() return 'number' end "
+         "local _, e = pcall(horse.Trot, horse, 1, '1') type = t error(e, 0)",
+         "Horse.Trot: expected a number, got a text"},
         {"horse:Trot(1)", "Horse.Trot: 1 argument(s) too few"},
         {"horse:Trot(1, 2, 3)", "Horse.Trot: 1 argument(s) too many"},
         {"horse.Trot(stable, 1, 1)", "Horse.Trot: expected a Animal, got a SceneObject"},
@@ -155,7 +158,7 @@ TEST_F(Binding, MisuseIsAScriptErrorThatNamesTheMember) {
         {"horse.onFed = function() return horse:Feed(1) end horse:Feed(1)", "too deeply"},
         {"stable:Destroy() return horse.legs", "Horse.legs: expected a Animal, got a destroyed object"},
         {"horse:Weigh(1)", "Horse.Weigh: expected a Animal, got a destroyed object"},
-        {"horse:Trot(1, 1)", "Horse.Trot: expected a Animal, got a destroyed object"},
+        {"horse:Trot(1, 1)", "test:1: Horse.Trot: expected a Animal, got a destroyed object"},
         {"horse:Outruns(1)", "Horse.Outruns: expected a Object, got a destroyed object"},
         {"horse.legs = 3", "Horse.legs: expected a Animal, got a destroyed object"},
     };

@@ -137,8 +137,23 @@ TEST_F(Streaming, AScriptsMissingChunkIsLoggedOnceUntilItWasLeftBehind) {
         assert(loader.loaded and lost.position.y == 0)
         loader.unloadDistance = 10
         for _, x in ipairs({0, 0, 99, 0}) do loader:OnUpdate({lost}, "", nil, {x = x, y = 0, z = 0}) end
+        loader.chunkBundle = nil
+        loader:OnUpdate({SceneNode.New("0", "", {x = 2, y = 0, z = 0})}, "", nil, {x = 0, y = 0, z = 0})
+        loader.sceneResName = nil
+        loader:OnUpdate({SceneNode.New("0", "", {x = 3, y = 0, z = 0})}, "", nil, {x = 0, y = 0, z = 0})
     )");
-    EXPECT_THAT(log.Errors(), testing::ElementsAre("Lostisn't exist!", "Lostisn't exist!"));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre("Lostisn't exist!", "Lostisn't exist!", "0isn't exist!"));
+}
+
+TEST_F(Streaming, ScriptsReadTheTriggersSquareButCannotMakeItStream) {
+    Start({{500, 0, 0}});
+    StepTo({5, 0, 7});
+    TestScript script;
+    script.Set("trigger", trigger);
+    EXPECT_TRUE(
+        script.Evaluate<bool>("trigger:GetPlayerVisibleArea().x == -45 and trigger.loadDistance == 50"));
+    EXPECT_THAT(script.ErrorOf("trigger:UpdateSceneNodes()"),
+                testing::HasSubstr("no member \"UpdateSceneNodes\""));
 }
 
 TEST_F(Streaming, TheBakeFilesRenderersByDepthAndLayer) {
