@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-DrawStatistics currentFrame;
+DrawStatistics currentFrame{.frame = 1};
 DrawStatistics lastFrame;
 
 void ShowInWindow(RenderTexture& picture) {
@@ -78,7 +78,7 @@ void Graphics::FinishFrame() {
         glFinish();
     }
     TemporaryTextures::Pool().FinishFrame();
-    lastFrame = std::exchange(currentFrame, {});
+    lastFrame = std::exchange(currentFrame, {.frame = currentFrame.frame + 1});
 }
 
 DrawStatistics& Graphics::CurrentFrame() {

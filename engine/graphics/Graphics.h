@@ -17,6 +17,7 @@ struct DrawStatistics {
     int shadowCasters = 0;
     std::int64_t triangles = 0;  ///< Not those of indirect draws, whose number only the GPU knows.
     std::int64_t vertices = 0;
+    std::uint64_t frame = 0;  ///< Which frame it is; the first is 1.
 };
 
 /// The GPU as a whole: the screen's picture, what the device can do, and how much was drawn. Main thread

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/base/Error.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/SharedAsset.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -240,6 +241,11 @@ void Texture::ApplySampling() {
 void Texture::Bind() {
     Upload();
     ApplySampling();
+    drawnInFrame = Graphics::CurrentFrame().frame;
+}
+
+bool Texture::WasDrawnInLastFrame() const {
+    return drawnInFrame != 0 && drawnInFrame == Graphics::LastFrame().frame;
 }
 
 }  // namespace engine

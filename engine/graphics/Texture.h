@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,8 @@ public:
     /// Brings the GPU's copy up to date and binds it to the active texture unit. For the engine's drawing
     /// code.
     void Bind();
+    /// Whether a draw of the last finished frame sampled it.
+    bool WasDrawnInLastFrame() const;
 
 protected:
     /// For textures whose pixels exist only on the GPU.
@@ -93,6 +96,7 @@ private:
     int changedRowsBegin = 0;
     int changedRowsEnd = 0;
     int appliedSampling = -1;
+    std::uint64_t drawnInFrame = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/script/ScriptState.h"
 
+#include <vector>
+
 #include "engine/base/Error.h"
+#include "engine/base/Immortal.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/scene/HeldAssets.h"
@@ -9,6 +12,10 @@
 
 namespace engine {
 namespace {
+
+struct LivingStates {
+    std::vector<const ScriptState*> all;
+};
 
 // Replaces what would read the disk, so that a script comes from the loader or not at all.
 constexpr std::string_view Prelude = R"(
@@ -109,9 +116,11 @@ ScriptState::ScriptState() : runtime(std::make_shared<LuaRuntime>()) {
 
     ListingHeldAssets().Connect([this](std::vector<ObjectId>* held) { ListHeldObjects(*runtime, *held); },
                                 this);
+    Immortal<LivingStates>().all.push_back(this);
 }
 
 ScriptState::~ScriptState() {
+    std::erase(Immortal<LivingStates>().all, this);
     ListingHeldAssets().Disconnect(this);
     runtime->Close();
 }
@@ -184,6 +193,14 @@ void ScriptState::CollectAll() {
 
 size_t ScriptState::BytesInUse() const {
     return static_cast<size_t>(lua_gc(Raw(), LUA_GCCOUNT, 0)) * 1024 + lua_gc(Raw(), LUA_GCCOUNTB, 0);
+}
+
+size_t ScriptState::BytesInUseOfAll() {
+    size_t bytes = 0;
+    for (const ScriptState* state : Immortal<LivingStates>().all) {
+        if (state->Raw()) bytes += state->BytesInUse();
+    }
+    return bytes;
 }
 
 lua_State* ScriptState::Raw() const {

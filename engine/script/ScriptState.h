@@ -48,6 +48,8 @@ public:
     void CollectStep();
     void CollectAll();
     size_t BytesInUse() const;
+    /// Of every state that lives.
+    static size_t BytesInUseOfAll();
 
     /// For opening C modules.
     lua_State* Raw() const;

@@ -6,6 +6,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/script/ScriptState.h"
 
 namespace engine {
 
@@ -81,6 +82,16 @@ Amount MemoryOf() {
     return SumOverLiving<Kind>([](const Kind& asset) { return BytesOf(asset); });
 }
 
+Amount TexturesDrawn() {
+    return SumOverLiving<Texture>(
+        [](const Texture& texture) { return texture.WasDrawnInLastFrame() ? 1 : 0; });
+}
+
+Amount BytesOfTexturesDrawn() {
+    return SumOverLiving<Texture>(
+        [](const Texture& texture) { return texture.WasDrawnInLastFrame() ? BytesOf(texture) : 0; });
+}
+
 template <auto Field>
 Amount Drawn() {
     return Graphics::LastFrame().*Field;
@@ -100,6 +111,8 @@ struct Counter {
 using enum StatisticCategory;
 
 constexpr Counter Counters[] = {
+    {Render, "Used Textures Count", TexturesDrawn},
+    {Render, "Used Textures Bytes", BytesOfTexturesDrawn},
     {Render, "Render Textures Count", CountOf<RenderTexture>},
     {Render, "Render Textures Bytes", MemoryOf<RenderTexture>},
     {Render, "Shadow Casters Count", Drawn<&DrawStatistics::shadowCasters>},
@@ -118,6 +131,8 @@ constexpr Counter Counters[] = {
     {Memory, "Material Count", CountOf<Material>},
     {Memory, "AnimationClip Count", CountOf<AnimationClip>},
     {Memory, "AnimationClip Memory", MemoryOf<AnimationClip>},
+    // The scripts' heaps are the only collected ones.
+    {Memory, "GC Used Memory", Reported<&ScriptState::BytesInUseOfAll>},
     {Memory, "GameObject Count", CountOf<SceneObject>},
     {Memory, "Scene Object Count", CountOf<SceneObject, Component>},
 };

@@ -4,6 +4,7 @@
 #include "client/ui/tweens/TweenPlayer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Near.h"
 #include "tests/support/TestScene.h"
@@ -210,6 +211,41 @@ TEST_F(TweenPlayerTest, ARunningItemStartsAgainOnlyWhenItMay) {
     const Vec3 before = LocalPosition();
     scene.RunFor(2);
     EXPECT_EQ(LocalPosition(), before) << "an inactive player starts nothing";
+}
+
+TEST_F(TweenPlayerTest, AClipItemSweepsOneEdgeOfItsSquareAndThenLetsTheMaterialGo) {
+    const Ref<SceneObject> banner = scene.Add("Banner");
+    banner->AddComponent<RectTransform>();
+    const Ref<RawImage> picture = banner->AddComponent<RawImage>();
+    const Ref<Material> wipe = Create<Material>();
+    picture->SetMaterial(wipe);
+    script->Set("banner", banner);
+
+    const Vec4 halfWay[] = {{0.25f, 0, 1, 1}, {0, 0.25f, 1, 1}, {0, 0, 0.75f, 1}, {0, 0, 1, 0.75f}};
+    for (int mode = 0; mode < 4; ++mode) {
+        picture->SetMaterial(wipe);
+        script->Run(fmt::format(R"(
+            player:ClearTweenList()
+            local clip = Item(banner, 0, 1)
+            clip._tweenKind, clip._mode_Clip, clip._fFromValue = TweenKind.Clip, {}, 0.5
+            player:AddTweenItem(clip)
+            player:RunTween(0)
+        )",
+                                mode));
+        scene.RunFor(0.5);
+        const Vec4 square = wipe->GetVector("_SquareV");
+        for (int part = 0; part < 4; ++part) EXPECT_NEAR(square[part], halfWay[mode][part], 0.03f) << mode;
+        scene.RunFor(1);
+        EXPECT_NE(picture->GetMaterial(), wipe) << "mode " << mode << " ends on the default material";
+    }
+
+    picture->SetMaterial(wipe);
+    script->Run("player:RunAllTween()");
+    scene.RunFor(2);
+    EXPECT_EQ(picture->GetMaterial(), wipe) << "the completion of a whole run replaces the clearing";
+    EXPECT_EQ(Heard(), "complete:0");
+    script->Run("player._lstItems[1]._mode_Clip = 7; player:RunAllTween()");
+    EXPECT_FALSE(script->Evaluate<bool>("player:IsTweening()")) << "another mode starts nothing";
 }
 
 TEST(TweenPlayer, AnItemFromATemplateKeepsThePoseItsTargetHadWhenThePlayerWasMade) {

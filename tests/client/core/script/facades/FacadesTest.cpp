@@ -13,6 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/drawing/TestDrawing.h"
 #include "tests/support/script/TestScript.h"
 #include "tests/support/stage/TestStage.h"
 
@@ -91,9 +92,37 @@ TEST_F(FacadesTest, AProfilerRegistersItsCountersOnceAndReadsTrueValues) {
     EXPECT_EQ(script->Evaluate<int>("tonumber(profiler:GetProfiler('GameObject Count'))"), objects + 1);
 
     const std::string all = script->Evaluate<std::string>("profiler:GetAllProfiler()");
-    EXPECT_THAT(all, testing::StartsWith("Render Textures Count:"));
+    EXPECT_THAT(all, testing::StartsWith("Used Textures Count:0Used Textures Bytes:0Render Textures Count:"));
     EXPECT_THAT(all, testing::HasSubstr(fmt::format("GameObject Count:{}Scene Object Count:", objects + 1)));
     EXPECT_THAT(all, testing::Not(testing::HasSubstr("Gfx")));
+}
+
+TEST(ProfilerAgent, CountsTheTexturesOfTheLastFrameAndTheScriptsHeap) {
+    RegisterFacadeTypes();
+    TestStage stage;
+    stage.AddQuad(Color::White(), {-0.5f, 0, 0}, 0.5f);
+    const Ref<Material> material = FlatMaterial(Color::White());
+    stage.AddQuad(material, {0.5f, 0, 0}, 0.5f);
+    const Ref<ProfilerAgent> profiler = stage.Add<ProfilerAgent>();
+    TestScript script;
+    script.Set("profiler", profiler);
+    const auto counter = [&](const char* name) {
+        return script.Evaluate<int64_t>(fmt::format("tonumber(profiler:GetProfiler('{}'))", name));
+    };
+
+    stage.Draw();
+    const int64_t textures = counter("Used Textures Count");
+    const int64_t bytes = counter("Used Textures Bytes");
+    EXPECT_GE(textures, 1);
+    material->SetMainTexture(Create<Texture>(32, 16));
+    EXPECT_EQ(counter("Used Textures Count"), textures) << "until a draw samples it";
+    stage.Draw();
+    EXPECT_EQ(counter("Used Textures Count"), textures + 1);
+    EXPECT_EQ(counter("Used Textures Bytes"), bytes + 32 * 16 * 4);
+
+    const int64_t heap = counter("GC Used Memory");
+    script.Run("kept = {} for i = 1, 10000 do kept[i] = {i} end");
+    EXPECT_GT(counter("GC Used Memory"), heap + 100000) << "the scripts' heap is the collected one";
 }
 
 TEST_F(FacadesTest, JsonIsReadAndWrittenAndBadJsonIsAScriptError) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "client/core/script/facades/Types.h"
+#include "client/core/settings/LayerManager.h"
 #include "client/ui/parts/UIChildObjects.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -127,6 +128,31 @@ TEST_F(ScriptUtilsTest, AKeyTableIsAskedBeforeThePath) {
         "ScriptUtils.GetChild(panel, '', nil) ~= Engine.SceneObject.Find('Deep/Title')"))
         << "an empty name skips it";
     (void)direct;
+}
+
+TEST_F(ScriptUtilsTest, AClonedElementGetsACanvasOfItsOwnInItsPlace) {
+    RectTransform& rect = RectTransform::Require(*box);
+    rect.SetAnchors({0.25f, 0.5f}, {0.75f, 1});
+    rect.SetAnchoredPosition({7, 8});
+    rect.SetLocalScale(Vec3(2));
+    const Ref<SceneObject> clone = script->Evaluate<Ref<SceneObject>>("ScriptUtils.CloneObjWithCanvas(box)");
+    ASSERT_TRUE(clone);
+    EXPECT_NE(clone, box);
+
+    const Ref<SceneObject> holder = clone->Parent();
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->Name(), "canvasObj");
+    EXPECT_EQ(holder->Parent(), box->Parent());
+    EXPECT_EQ(holder->Layer(), LayerManager::UI_Layer());
+    EXPECT_TRUE(holder->GetComponent<Canvas>());
+    const RectTransform& place = RectTransform::Require(*holder);
+    EXPECT_EQ(place.AnchorMin(), Vec2(0.25f, 0.5f));
+    EXPECT_EQ(place.AnchorMax(), Vec2(0.75f, 1));
+    EXPECT_EQ(place.AnchoredPosition(), Vec2(7, 8));
+    EXPECT_EQ(place.LocalScale(), Vec3(1));
+    EXPECT_EQ(RectTransform::Require(*clone).AnchoredPosition(), Vec2(7, 8))
+        << "the clone keeps its own place";
+    EXPECT_EQ(clone->GetTransform().LocalScale(), Vec3(2));
 }
 
 TEST_F(ScriptUtilsTest, CornersAndSizesAreWrittenAsShortDecimals) {
