@@ -1,6 +1,5 @@
 #include "engine/assets/Resources.h"
 
-#include "engine/assets/AssetKinds.h"
 #include "engine/assets/AssetSet.h"
 #include "engine/assets/UnusedAssets.h"
 #include "engine/base/Error.h"
@@ -80,17 +79,6 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
         operation->Complete();
     });
     return operation;
-}
-
-void Resources::AddEmbedded(std::span<const EmbeddedFile> files) {
-    std::vector<CookedAsset> assets;
-    for (const EmbeddedFile& file : files) {
-        if (SourceExtension(file.name).empty()) continue;
-        AssetSource source({}, std::string(file.name), std::string(file.content));
-        CookAsset(source);
-        assets.insert(assets.end(), source.Assets().begin(), source.Assets().end());
-    }
-    AddCooked(assets);
 }
 
 void Resources::AddCooked(const std::vector<CookedAsset>& assets) {

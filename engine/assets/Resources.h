@@ -1,21 +1,19 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/assets/BundleArchive.h"
-#include "engine/base/EmbeddedFile.h"
 #include "engine/reflect/Type.h"
 #include "engine/scene/Asset.h"
 #include "engine/scene/AsyncOperation.h"
 
 namespace engine {
 
-/// The built-in resources: the game's builtin/ folder, which ships in the package, and below it the files
-/// that the engine has compiled in. Main thread only.
+/// The built-in resources: the game's builtin/ folder, which ships in the package, and below it the assets
+/// that the engine has worked out itself. Main thread only.
 class Resources {
 public:
     /// The file in the package's read-only folder, which is opened at the first need.
@@ -43,10 +41,8 @@ public:
     /// field, no asset that is in use, no script and no listener of `ListingHeldAssets`.
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
-    /// Makes compiled-in source files (see `lumora_embed`) built-in resources, named like any source:
-    /// "Shaders/Unlit.shader" is "Shaders/Unlit". Their kinds must have been registered.
-    static void AddEmbedded(std::span<const EmbeddedFile> files);
-    /// The same for assets that the engine has worked out itself.
+    /// Makes assets that the engine has worked out itself, such as "Meshes/Quad", built-in resources. The
+    /// game's builtin/ folder may replace them by name.
     static void AddCooked(const std::vector<CookedAsset>& assets);
 
     /// Takes the game's built-in resources from here instead of the package.

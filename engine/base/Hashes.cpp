@@ -1,7 +1,6 @@
 #include "engine/base/Hashes.h"
 
 #include <nettle/md5.h>
-#include <zlib.h>
 
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
@@ -36,12 +35,6 @@ std::string Md5HexOfFile(const std::filesystem::path& path) {
     Md5 hash;
     ReadFileInPieces(path, [&](std::string_view piece) { hash.Add(piece); });
     return hash.Hex();
-}
-
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous) {
-    if (bytes.empty()) return previous;
-    return static_cast<std::uint32_t>(
-        crc32_z(previous, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,8 +28,5 @@ std::string Md5Hex(std::string_view bytes);
 
 /// Throws when the file cannot be read.
 std::string Md5HexOfFile(const std::filesystem::path& path);
-
-/// The checksum of ZIP and PNG. Pass the result for the earlier bytes as `previous` to continue it.
-std::uint32_t Crc32(std::string_view bytes, std::uint32_t previous = 0);
 
 }  // namespace engine

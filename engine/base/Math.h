@@ -154,8 +154,6 @@ inline float Lerp(float from, float to, float t) {
 float InverseLerp(float from, float to, float value);
 /// `value` wrapped into [0, length]; 0 for a length that is not positive.
 float Repeat(float value, float length);
-/// `value` folded back and forth between 0 and `length`.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to the other, in (-180, 180].
 float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);

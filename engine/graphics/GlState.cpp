@@ -30,7 +30,7 @@ GLenum Translate(const std::array<GLenum, Size>& table, Enum value) {
     return table.at(static_cast<std::size_t>(value));
 }
 
-/// Returns `on`.
+/// Returns `on`, so that a caller can leave out the rest of a setting that is off.
 bool Switch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
     return on;

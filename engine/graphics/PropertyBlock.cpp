@@ -114,10 +114,6 @@ float PropertyBlock::GetFloat(ShaderName name) const {
     return ValueOf<float>(GetFloats(name));
 }
 
-int PropertyBlock::GetInt(ShaderName name) const {
-    return ToInt(GetFloat(name));
-}
-
 Vec4 PropertyBlock::GetVector(ShaderName name) const {
     return ValueOf<Vec4>(GetFloats(name));
 }

@@ -33,7 +33,6 @@ public:
 
     /// A name that is not set reads as zeros, or as none.
     float GetFloat(ShaderName name) const;
-    int GetInt(ShaderName name) const;
     Vec4 GetVector(ShaderName name) const;
     Color GetColor(ShaderName name) const;
     /// All the numbers under a name, however they were set. Valid until the block changes.

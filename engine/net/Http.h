@@ -9,7 +9,6 @@ namespace engine {
 
 constexpr int HttpOk = 200;
 constexpr int HttpFirstErrorStatus = 400;
-constexpr int HttpForbidden = 403;
 constexpr int HttpNotFound = 404;
 
 /// Names and values, sent in this order.

@@ -7,7 +7,8 @@
 namespace engine {
 
 /// One ICMP echo, sent in the background and polled by its owner. Where the system allows the process no
-/// ICMP, or the host is unknown or silent, it is never done.
+/// ICMP, or the host is unknown or silent, it is never done. It runs on the shared thread pool, so it may be
+/// dropped before its answer comes; any thread may poll it.
 class Ping {
 public:
     /// `host` is a name or an IPv4 or IPv6 address.

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The legacy single-request object: it is sent when it is made, keeps the body in memory and is polled.
+/// The one-shot request that scripts poll: it is sent when it is made and keeps the whole body in memory.
 /// Main thread only.
 class SimpleDownload {
 public:

@@ -2,6 +2,7 @@
 
 namespace engine {
 
+/// How a request ended, or that it has not yet. Scripts read the numbers as `Engine.WebResult`.
 enum class WebResult {
     InProgress = 0,
     Success = 1,

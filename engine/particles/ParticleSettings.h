@@ -109,6 +109,7 @@ struct ParticleTrails {
     float width = 1;
 };
 
+/// Everything that a particle system is set to, as scenes store it and scripts set it. Times are in seconds.
 struct ParticleSettings {
     ParticleMain main;
     ParticleEmission emission;

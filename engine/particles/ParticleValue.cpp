@@ -4,12 +4,6 @@
 
 namespace engine {
 
-ParticleValue ParticleValue::Between(float min, float max) {
-    ParticleValue value(max);
-    value.min = min;
-    return value;
-}
-
 ParticleValue ParticleValue::Along(Curve curve, float multiplier) {
     ParticleValue value(multiplier);
     value.curve = std::move(curve);

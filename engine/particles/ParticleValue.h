@@ -7,7 +7,6 @@ namespace engine {
 /// A number of a particle system that may differ between particles and change over time.
 struct ParticleValue {
     ParticleValue(float constant = 0) : min(constant), max(constant) {}
-    static ParticleValue Between(float min, float max);
     static ParticleValue Along(Curve curve, float multiplier = 1);
 
     /// Each particle keeps one place between the lower value, `min` times `minCurve`, and the upper one,

@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// Announces `onClick` for each click or tap while it can be interacted with.
 class Button : public Control, public ClickHandler {
 public:
     static void Describe(TypeBuilder<Button>& type);

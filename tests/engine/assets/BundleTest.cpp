@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/AssetKinds.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/Cooking.h"
 #include "engine/assets/SceneBake.h"
@@ -73,8 +74,10 @@ TEST_F(Bundles, FindAnAssetByItsPathOrItsLastPartAndByItsType) {
 }
 
 TEST_F(Bundles, ReferencesReachTheOwnBundleOtherBundlesAndTheBuiltInResources) {
-    const EmbeddedFile engineFiles[] = {{"Engine/Word.txt", "engine"}, {"Shared.txt", "overridden"}};
-    Resources::AddEmbedded(engineFiles);
+    AssetSource engineFiles({}, {}, {});
+    engineFiles.Add<TextAsset>("Engine/Word", "engine");
+    engineFiles.Add<TextAsset>("Shared", "overridden");
+    Resources::AddCooked(engineFiles.Assets());
     content.Write("builtin/Word.txt", "built in");
     content.Write("builtin/Shared.txt", "shared");
     content.Write("bundles/far/b.ab/Word.txt", "far");

@@ -47,9 +47,5 @@ TEST(Ciphers, RefuseMalformedInput) {
         EXPECT_THROW(DesDecrypt(encrypted.substr(0, size), key, key), Error);
 }
 
-TEST(Ciphers, Crc32ContinuesOverPieces) {
-    EXPECT_EQ(Crc32("6789", Crc32({}, Crc32("12345"))), 0xCBF43926u);
-}
-
 }  // namespace
 }  // namespace engine
