@@ -47,12 +47,12 @@ void OpenStructAndLpeg(ScriptState& state) {
     OpenAsGlobal(state, "lpeg", luaopen_lpeg);
 }
 
-void PreloadSocketModules(ScriptState& state) {
+void OpenLuaSocket(ScriptState& state) {
     Preload(state, "socket.core", luaopen_socket_core);
     Preload(state, "mime.core", luaopen_mime_core);
 }
 
-void OpenCjsonModules(ScriptState& state) {
+void OpenCJson(ScriptState& state) {
     Open(state, "cjson", luaopen_cjson);
     Open(state, "cjson.safe", luaopen_cjson_safe);
 }

@@ -8,9 +8,9 @@ class ScriptState;
 void OpenStructAndLpeg(ScriptState& state);
 
 /// Lets the scripts require "socket.core" and "mime.core".
-void PreloadSocketModules(ScriptState& state);
+void OpenLuaSocket(ScriptState& state);
 
 /// Opens "cjson" and "cjson.safe" as loaded modules.
-void OpenCjsonModules(ScriptState& state);
+void OpenCJson(ScriptState& state);
 
 }  // namespace engine

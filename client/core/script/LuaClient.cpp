@@ -35,8 +35,8 @@ void LuaClient::InitLoader() {
 
 void LuaClient::OpenLibs() {
     engine::OpenStructAndLpeg(State());
-    if (LuaConst::openLuaSocket) engine::PreloadSocketModules(State());
-    engine::OpenCjsonModules(State());
+    if (LuaConst::openLuaSocket) engine::OpenLuaSocket(State());
+    engine::OpenCJson(State());
 }
 
 void LuaClient::Bind() {
