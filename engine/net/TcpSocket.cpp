@@ -111,10 +111,10 @@ std::optional<TcpSocket> TcpSocket::Accept() {
     return TcpSocket(accepted);
 }
 
-void TcpSocket::Send(std::string_view bytes) {
+void TcpSocket::Send(std::string_view bytes, Clock::time_point deadline) {
     bytes.remove_prefix(SendSome(bytes));
     while (!bytes.empty()) {
-        WaitUntilWritable(Clock::time_point::max());
+        if (!WaitUntilWritable(deadline)) throw Error("cannot send: the peer took no more bytes in time");
         bytes.remove_prefix(SendSome(bytes));
     }
 }

@@ -41,8 +41,10 @@ public:
     /// None when nobody is waiting.
     std::optional<TcpSocket> Accept();
 
-    /// Blocks until every byte is handed to the system.
-    void Send(std::string_view bytes);
+    /// Blocks until every byte is handed to the system. Throws when that has not happened by `deadline`; some
+    /// of the bytes may have gone by then.
+    void Send(std::string_view bytes,
+              std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
     /// Never blocks; returns how many bytes were taken.
     std::size_t SendSome(std::string_view bytes);

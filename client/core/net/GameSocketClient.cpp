@@ -153,28 +153,33 @@ std::optional<GameSocketClient::Report> GameSocketClient::ReceiveUntilLost(const
 }
 
 void GameSocketClient::SendMessage(std::uint32_t command, const std::shared_ptr<ByteBuffer>& body) {
+    // The main thread waits for the server no longer than for a connect; a phone ends an app that hangs.
+    const auto deadline = std::chrono::steady_clock::now() + connectTimeout;
     if (!isConnect()) {
         if (body) body->Close();
         Notify({ErrorCode::SendMessageFailed, ""});
     } else if (!body || body->GetSize() == ByteBuffer::HeaderSize) {
         ByteBuffer empty;
-        SendMessageBuffer(command, empty);
+        SendMessageBuffer(command, empty, deadline);
     } else if (_repeatMesTimes == 1 || static_cast<std::uint16_t>(command) == neverRepeatedCommand) {
-        SendMessageBuffer(command, *body);
+        SendMessageBuffer(command, *body, deadline);
     } else {
         for (int turn = 0; turn < _repeatMesTimes; ++turn) {
             ByteBuffer twin = ByteBuffer::Sharing(*body);
-            if (!SendMessageBuffer(command, twin)) break;
+            if (!SendMessageBuffer(command, twin, deadline)) break;
         }
     }
 }
 
-bool GameSocketClient::SendMessageBuffer(std::uint32_t command, ByteBuffer& buffer) {
+bool GameSocketClient::SendMessageBuffer(std::uint32_t command, ByteBuffer& buffer,
+                                         std::chrono::steady_clock::time_point deadline) {
     const std::string frame = WriteCmdBuffer(command, buffer);
     try {
-        clientSocket->Send(frame);
+        clientSocket->Send(frame, deadline);
     } catch (const engine::Error& failure) {
         DebugLog::Info("reset connect={}", frame.size());
+        // A frame that went in part leaves the stream unreadable to the server, so nothing may follow it.
+        Closed();
         Notify({ErrorCode::SendMessageException, failure.what()});
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -58,7 +59,8 @@ public:
     void connect(const std::string& host, int port);
     bool isConnect() const { return connected; }
 
-    /// Sends one frame, blocking, and closes `body`. Reports 11 or 12 on failure.
+    /// Sends one frame and closes `body`. Reports 11 when not connected. A send that fails, or that has not
+    /// finished within 3 s, ends the connection and reports 12.
     void SendMessage(std::uint32_t command, const std::shared_ptr<ByteBuffer>& body);
 
     /// Once a frame: reports the receiver's latest error (6, 7 or 8), then delivers messages for up to 0.1 s.
@@ -85,7 +87,8 @@ private:
     Report Connect(const std::string& host, int port);
     void ReceiveLoop(const std::stop_token& stop);
     std::optional<Report> ReceiveUntilLost(const std::stop_token& stop);
-    bool SendMessageBuffer(std::uint32_t command, ByteBuffer& buffer);
+    bool SendMessageBuffer(std::uint32_t command, ByteBuffer& buffer,
+                           std::chrono::steady_clock::time_point deadline);
     void Deliver(const MsgObject& message);
     void Notify(const Report& report);
     std::optional<Report> ExchangePending(std::optional<Report> report);

@@ -176,6 +176,40 @@ TEST_F(GameSocketClientTest, ALongFrameIsSentWholeAndABreakWhileSendingIsCode12)
     EXPECT_EQ(player.client.sendNum(), 1);
 }
 
+TEST_F(GameSocketClientTest, AServerThatStopsReadingEndsTheConnectionRatherThanHoldingTheGame) {
+    // The server holds the connection far longer than a send may block, and then reads what came.
+    TcpSocket peer = Connect(player);
+    std::promise<void> senderReturned;
+    auto server = std::async(std::launch::async, [&peer, returned = senderReturned.get_future()] {
+        if (returned.wait_for(20s) == std::future_status::ready) return std::optional(ReadUntilClosed(peer));
+        peer.Shutdown();
+        return std::optional<std::string>();
+    });
+    const std::string text(60000, 'x');
+    int sends = 0;
+    while (player.codes.empty() && sends < 10000) {
+        player.Send(1001, text);
+        ++sends;
+    }
+    senderReturned.set_value();
+    const std::optional<std::string> received = server.get();
+    ASSERT_TRUE(received) << "the send waited until the server hung up";
+    EXPECT_THAT(player.codes, ElementsAre(12));
+    EXPECT_FALSE(player.client.isConnect());
+    EXPECT_EQ(player.client.sendNum(), sends - 1);
+
+    // Whole frames, and at most the start of the one that did not go.
+    const std::string frame = "\0\0\xEA\x68\x03\xE9\xEA\x60"s + text;
+    EXPECT_GE(received->size(), (sends - 1) * frame.size());
+    EXPECT_LT(received->size(), sends * frame.size());
+    for (std::size_t offset = 0; offset < received->size(); offset += frame.size()) {
+        ASSERT_EQ(received->compare(offset, frame.size(), frame, 0, received->size() - offset), 0) << offset;
+    }
+
+    player.Send(1001, "later");
+    EXPECT_THAT(player.codes, ElementsAre(12, 11));
+}
+
 TEST_F(GameSocketClientTest, TheRepeatCountSparesEmptyRequestsAndCommand10000) {
     const std::string request = "00 00 00 09 03 E9 00 01 61 ";
     const std::string spared = "00 00 00 09 27 10 00 01 62 00 00 00 06 03 EA ";
