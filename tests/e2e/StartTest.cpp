@@ -207,4 +207,26 @@ TEST(Start, TenLanguageSwitchesLeaveNothingBehindAndRelayEachErrorOnce) {
     EXPECT_EQ(LinesWith(output, "所有AB包已成功卸载").size(), 10u);
 }
 
+TEST(Start, ALanguageSwitchInAPausedGameRestartsItRunning) {
+    Studio studio;
+    studio.Write("scripts/launch/Main.lua", R"(
+        local round = Engine.Preferences.GetInt("round") + 1
+        Engine.Preferences.SetInt("round", round)
+        function Main()
+            local frames = 0
+            UpdateBeat:Add(function()
+                frames = frames + 1
+                if frames ~= 3 then return end
+                print("round " .. round .. " at time scale " .. Engine.Time.scale)
+                if round == 2 then return Engine.Application.Quit() end
+                Engine.Time.scale = 0
+                Lang.SwitchLanguage("English")
+            end)
+        end)");
+    studio.Release(1);
+    const std::string output = studio.Play({"--frames", "3000"});
+    EXPECT_THAT(LinesWith(output, "round "),
+                testing::ElementsAre("round 1 at time scale 1", "round 2 at time scale 1"));
+}
+
 }  // namespace e2e

@@ -10,6 +10,7 @@
 #include "engine/graphics/GlObject.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 
 namespace lumora {
@@ -37,6 +38,8 @@ Ref<ReStartLuaTool> FindOrMakeTool() {
 }
 
 void EndScripts() {
+    // The new start runs on the clock as a first start does, whatever the scripts that are ending made of it.
+    Time::SetScale(1);
     Tween::CancelAll();
     EventManager::Instance().RemoveAll();
     GameLoop::Instance().UnInitialize();
@@ -100,7 +103,8 @@ Routine ReStartLuaTool::AsyncReStart() {
     const RestartMark running;
     loadView = std::make_shared<UpdatePanel>();
     loadView->InitView(false, " ", "", 0);
-    co_await Seconds(CoverSeconds);
+    // Real time, as a game that is paused for its settings menu is where players switch languages.
+    co_await RealSeconds(CoverSeconds);
 
     EndScripts();
     co_await NextFrame();
