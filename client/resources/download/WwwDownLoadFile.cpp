@@ -36,11 +36,12 @@ std::shared_ptr<WebRequest> RequestList(const std::string& name, std::string_vie
     return WebRequest::Get(location)->Send();
 }
 
-/// None when the list could not be read. One that is no array, such as the updater's "{}", is empty.
-std::optional<AssetInfoTable> ParseList(const WebRequest& request) {
+/// A list that cannot be read is empty, so that the files reported later are still recorded. So is one that
+/// is no array, such as the updater's "{}".
+AssetInfoTable ParseList(const WebRequest& request) {
     if (!request.Succeeded()) {
         Log::Error("{} : {}", request.Url(), request.ErrorText());
-        return std::nullopt;
+        return {};
     }
     try {
         return ReadAssetList(request.Text());
@@ -157,20 +158,20 @@ Routine WwwDownLoadFile::LoadLists() {
     isLoadingAssetInfo = true;
     const auto mainRequest = RequestList(AssetInfoFile, "assetInfoPath");
     co_await mainRequest;
-    std::optional<AssetInfoTable> mainList = ParseList(*mainRequest);
-    if (mainList) Log::Info("读取大小:{0} _localAssetInfoList:{0}", mainList->size());
+    AssetInfoTable mainList = ParseList(*mainRequest);
+    if (mainRequest->Succeeded()) Log::Info("读取大小:{0} _localAssetInfoList:{0}", mainList.size());
 
     const std::string languageFile = LanguageAssetInfoFile(Lang::CurrentLang);
     const auto languageRequest = RequestList(languageFile, "mlAssetInfoPath");
     co_await languageRequest;
-    std::optional<AssetInfoTable> languageList = ParseList(*languageRequest);
-    if (languageList)
-        Log::Info("_localMLAssetInfoDic读取大小:{0} _localMLAssetInfoList:{0}", languageList->size());
+    AssetInfoTable languageList = ParseList(*languageRequest);
+    if (languageRequest->Succeeded())
+        Log::Info("_localMLAssetInfoDic读取大小:{0} _localMLAssetInfoList:{0}", languageList.size());
 
     isLoadingAssetInfo = false;
-    if (!mainList || !languageList || lists) co_return;
-    lists.emplace(LocalAssetLists::List{CacheRoot() + AssetInfoFile, std::move(*mainList)},
-                  LocalAssetLists::List{CacheRoot() + languageFile, std::move(*languageList)});
+    if (lists) co_return;
+    lists.emplace(LocalAssetLists::List{CacheRoot() + AssetInfoFile, std::move(mainList)},
+                  LocalAssetLists::List{CacheRoot() + languageFile, std::move(languageList)});
     WriteAssetInfos(isFlushPostponed);
 }
 

@@ -9,6 +9,7 @@
 namespace lumora {
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 const std::string Packaged = "Package/StreamingAssets/AssetBundles/Windows/";
@@ -75,6 +76,44 @@ TEST_F(WwwDownLoadFileTest, EarlyReportsWaitAndAListKeepsItsLanguage) {
     EXPECT_EQ(folder.Read(Cached + "version/AssetInfo_CN.json"),
               R"([{"Path":"x/art/language/cn/b","Size":"3","Md5":"second"}])");
     EXPECT_FALSE(folder.Has(Cached + "version/AssetInfo_EN.json"));
+}
+
+TEST_F(WwwDownLoadFileTest, AListThatCannotBeReadCountsAsEmpty) {
+    const std::string languageList = Cached + "version/AssetInfo_CN.json";
+    const auto written = [&](const std::string& name) {
+        return folder.Has(name) ? folder.Read(name) : "none";
+    };
+    const struct {
+        bool mainReadable, languageReadable;
+    } cases[] = {{false, false}, {false, true}, {true, false}};
+    service->Destroy();
+    for (const auto [mainReadable, languageReadable] : cases) {
+        SCOPED_TRACE(fmt::format("main {}, language {}", mainReadable, languageReadable));
+        scene.StepFrames(1);
+        std::filesystem::remove(folder / (Cached + AssetInfoFile));
+        std::filesystem::remove(folder / languageList);
+        std::filesystem::remove(folder / (Packaged + AssetInfoFile));
+        if (mainReadable)
+            folder.Write(Packaged + AssetInfoFile, R"([{"Path":"a.ab","Size":"1","Md5":"old"}])");
+        if (languageReadable) folder.Write(languageList, "{}");
+        log.Clear();
+
+        service = WwwDownLoadFile::Instance();
+        service->SetAssetInfos();
+        service->UpdateAssetInfo("c.ab", false, "m", "1");
+        service->UpdateAssetInfo("x/art/language/cn/b", true, "n", "2");
+        const std::size_t unreadable = !mainReadable + !languageReadable;
+        ASSERT_TRUE(scene.WaitFor([&] {
+            return languageReadable ? log.Has("_localMLAssetInfoDic读取大小")
+                                    : log.Errors().size() == unreadable;
+        }));
+        service->Destroy();
+        EXPECT_EQ(log.Errors().size(), unreadable);
+        EXPECT_EQ(written(Cached + AssetInfoFile),
+                  (mainReadable ? R"([{"Path":"a.ab","Size":"1","Md5":"old"},)" : "[") +
+                      R"({"Path":"c.ab","Size":"1","Md5":"m"}])"s);
+        EXPECT_EQ(written(languageList), R"([{"Path":"x/art/language/cn/b","Size":"2","Md5":"n"}])");
+    }
 }
 
 TEST_F(WwwDownLoadFileTest, ReadsPlainAndPackagedFiles) {
