@@ -1,6 +1,7 @@
 #include "client/render/environment/sky/CloudsVolume.h"
 
 #include "client/render/environment/DrawInstances.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/Layers.h"
@@ -9,6 +10,13 @@
 namespace lumora {
 
 using namespace engine;
+
+namespace {
+
+/// Where clouds on a UI model are drawn.
+constexpr std::string_view UiModelLayer = "UIModel";
+
+}  // namespace
 
 void CloudsVolume::Describe(TypeBuilder<CloudsVolume>& type) {
     type.Field("volumeSamples", &CloudsVolume::volumeSamples, Stored | Scripted)
@@ -31,7 +39,12 @@ void CloudsVolume::ChangeLayer(int layer) {
 void CloudsVolume::OnEnable() {
     if (ToLower(Owner().Name()).starts_with("ui_")) {
         receiveShadow = true;
-        defaultLayer = Layers::NumberOf("UIModel");
+        defaultLayer = Layers::NumberOf(UiModelLayer);
+        if (defaultLayer < 0) {
+            Log::Error("The game has no layer \"{}\", so the clouds of {} draw on the layer of their object",
+                       UiModelLayer, Owner().Name());
+            defaultLayer = Owner().Layer();
+        }
     }
     const Transform& place = GetTransform();
     matrices.assign(Clamp(volumeSamples, 0, MaxSamples),

@@ -132,6 +132,27 @@ TEST(CloudsVolume, DrawsItsSlicesAtOnceWhereItWasEnabled) {
     EXPECT_EQ(stage.Draw().drawCalls, 1);
 }
 
+TEST(CloudsVolume, WithoutTheUIModelLayerDrawsOnItsObjectsLayerAndSaysSoOnce) {
+    EnvironmentStage stage;
+    LogCapture log;
+    const auto object = stage.Add("UI_Cloud");
+    object->SetLayer(3);
+    const auto clouds = object->AddComponent<CloudsVolume>([](CloudsVolume& clouds) {
+        clouds.quadMesh = Mesh::Quad();
+        clouds.cloudsMaterial = MaterialOf(R"(
+            #pass
+            #vertex
+            void main() { gl_Position = ObjectToClip(a_Position); }
+            #fragment
+            void main() { fragColor = vec4(1); })");
+        clouds.cloudsMaterial->instancing = true;
+    });
+    for (int frame = 0; frame < 30; ++frame) EXPECT_EQ(stage.Draw().drawCalls, 1) << frame;
+    EXPECT_EQ(clouds->defaultLayer, 3);
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], testing::HasSubstr("\"UIModel\""));
+}
+
 TEST(ShadingSwitches, SetTheirGlobalsWhileEnabled) {
     EnvironmentStage stage;
     TestScript script;
