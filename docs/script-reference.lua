@@ -2335,6 +2335,16 @@ Engine.VerticalOverflow = {
     Overflow = 1,
 }
 
+---@class Engine.VoiceChat
+---@field Upload fun(a: string)
+---@field Download fun(a: string, b: string)
+---@field Play fun(a: string)
+---@field Recognize fun(a: string)
+---@field Translate fun(a: string)
+---@field EnterRoom fun(a: string)
+---@field ExitRoom fun()
+Engine.VoiceChat = {}
+
 ---@class Engine.Volume : Engine.Component
 ---@field sharedProfile Engine.VolumeProfile?
 ---@field priority number

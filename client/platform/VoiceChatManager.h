@@ -9,6 +9,7 @@
 namespace lumora {
 
 /// Passes the events of the voice-chat SDK (see `engine::VoiceChat` for their values) to script functions.
+/// Scripts start the operations that raise them through `Engine.VoiceChat`.
 class VoiceChatManager : public engine::Component {
 public:
     static void Describe(engine::TypeBuilder<VoiceChatManager>& type);

@@ -3,8 +3,24 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/services/Gallery.h"
 #include "engine/services/Permissions.h"
+#include "engine/services/VoiceChat.h"
 
 namespace engine {
+namespace {
+
+/// Each call goes to the installed service; without one it is an error of the calling script.
+void DescribeVoiceChat(TypeBuilder<VoiceChat>& type) {
+    using Text = const std::string&;
+    type.StaticMethod("Upload", [](Text path) { VoiceChat::Get().Upload(path); })
+        .StaticMethod("Download", [](Text fileId, Text path) { VoiceChat::Get().Download(fileId, path); })
+        .StaticMethod("Play", [](Text path) { VoiceChat::Get().Play(path); })
+        .StaticMethod("Recognize", [](Text fileId) { VoiceChat::Get().Recognize(fileId); })
+        .StaticMethod("Translate", [](Text text) { VoiceChat::Get().Translate(text); })
+        .StaticMethod("EnterRoom", [](Text room) { VoiceChat::Get().EnterRoom(room); })
+        .StaticMethod("ExitRoom", [] { VoiceChat::Get().ExitRoom(); });
+}
+
+}  // namespace
 
 void RegisterServicesTypes() {
     RegisterType<PermissionCallbacks>("Engine.PermissionCallbacks",
@@ -23,6 +39,7 @@ void RegisterServicesTypes() {
         "Engine.MediaType",
         {{"Image", MediaType::Image}, {"Video", MediaType::Video}, {"Audio", MediaType::Audio}},
         UnnamedValues::Taken);
+    RegisterType<VoiceChat>("Engine.VoiceChat", DescribeVoiceChat);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Registers what scripts pass to and get from the phone services: permission callbacks and the gallery's
-/// enumerations.
+/// Registers what scripts reach of the phone services: the voice chat's operations (which answer through its
+/// events), permission callbacks and the gallery's enumerations.
 void RegisterServicesTypes();
 
 }  // namespace engine

@@ -55,7 +55,7 @@ void LocalVoiceChat::Translate(const std::string& text) {
     RaiseLater(translated, Attempt(), isOffline ? "" : text);
 }
 
-void LocalVoiceChat::EnterRoom(const std::string& memberId) {
+void LocalVoiceChat::EnterRoom(const std::string& /*room*/) {
     RaiseLater(roomEntered, Attempt(), isOffline ? "The voice server cannot be reached" : "");
     if (!isOffline) RaiseLater(membersChanged, MemberEntered, 1, {memberId});
 }

@@ -15,19 +15,21 @@ public:
     static constexpr int MemberEntered = 1;
 
     std::string appVersion;
+    /// The caller's id, the one member of every room.
+    std::string memberId = "me";
     /// Makes every operation fail.
     bool isOffline = false;
 
     void SetAppVersion(const std::string& version) override { appVersion = version; }
 
-    void Upload(const std::string& path);
-    void Download(const std::string& fileId, const std::string& path);
-    void Play(const std::string& path);
-    void Recognize(const std::string& fileId);
+    void Upload(const std::string& path) override;
+    void Download(const std::string& fileId, const std::string& path) override;
+    void Play(const std::string& path) override;
+    void Recognize(const std::string& fileId) override;
     /// Knows only one language, so the text comes back as it is.
-    void Translate(const std::string& text);
-    void EnterRoom(const std::string& memberId);
-    void ExitRoom();
+    void Translate(const std::string& text) override;
+    void EnterRoom(const std::string& room) override;
+    void ExitRoom() override;
 
 private:
     /// Runs `work` and returns the result code for how it went.

@@ -2,6 +2,7 @@
 #include "client/platform/VoiceChatManager.h"
 #include "engine/base/Hashes.h"
 #include "engine/graphics/Texture.h"
+#include "engine/services/VoiceChat.h"
 #include "tests/client/platform/PlatformFixture.h"
 
 namespace lumora {
@@ -12,6 +13,10 @@ using testing::ElementsAre;
 using ScriptBridges = PlatformFixture;
 
 TEST_F(ScriptBridges, EachVoiceEventArrivesOnceUntilTheFunctionsAreCleared) {
+    const std::string file = folder.Write("voice", "hello");
+    const std::string id = Md5Hex("hello");
+    script->Set("file", file);
+    script->Set("id", id);
     script->Run(R"(
         voice = VoiceChatManager.Instance
         voice:Init(); voice:Init()
@@ -19,27 +24,36 @@ TEST_F(ScriptBridges, EachVoiceEventArrivesOnceUntilTheFunctionsAreCleared) {
                                "ExitRoom"} do
             voice["luaOn" .. name .. "Complete"] = note(name)
         end
-        voice.luaOnEndpointsUpdateInfo = note("Endpoints"))");
-    const std::string file = folder.Write("voice", "hello");
-    const std::string id = Md5Hex("hello");
-    const auto converse = [&, &sdk = *phone.voiceChat] {
-        sdk.Upload(file);
-        sdk.Download(id, file);
-        sdk.Play(file + "x");
-        sdk.Recognize(id);
-        sdk.Translate("hi");
-        sdk.EnterRoom("me");
-        sdk.ExitRoom();
-    };
-    converse();
+        voice.luaOnEndpointsUpdateInfo = note("Endpoints")
+        function converse()
+            local chat = Engine.VoiceChat
+            chat.Upload(file)
+            chat.Download(id, file)
+            chat.Play(file)
+            chat.Recognize(id)
+            chat.Translate("hi")
+            chat.EnterRoom("hall")
+            chat.ExitRoom()
+        end)");
     EXPECT_EQ(phone.voiceChat->appVersion, "public");
-    EXPECT_THAT(NotesAfter(),
+    EXPECT_THAT(NotesAfter("converse()"),
                 ElementsAre("UploadFile|0|" + file + "|" + id, "DownloadFile|0|" + file + "|" + id,
-                            "PlayFile|1|" + file + "x", "SpeechToText|0|" + id + "|hello",
-                            "TranlateText|0|hi", "EnterRoom|0|", "Endpoints|1|1|me", "ExitRoom"));
-    converse();
-    EXPECT_THAT(NotesAfter("voice:Destroy(); voice:Init()"), ElementsAre());
+                            "PlayFile|0|" + file, "SpeechToText|0|" + id + "|hello", "TranlateText|0|hi",
+                            "EnterRoom|0|", "Endpoints|1|1|me", "ExitRoom"));
+
+    phone.voiceChat->isOffline = true;
+    EXPECT_THAT(NotesAfter("converse()"),
+                ElementsAre("UploadFile|1|" + file + "|", "DownloadFile|1|" + file + "|" + id,
+                            "PlayFile|1|" + file, "SpeechToText|1|" + id + "|", "TranlateText|1|",
+                            "EnterRoom|1|The voice server cannot be reached", "ExitRoom"));
+
+    phone.voiceChat->isOffline = false;
+    EXPECT_THAT(NotesAfter("voice:Destroy(); voice:Init(); converse()"), ElementsAre());
     EXPECT_THAT(log.Errors(), ElementsAre());
+
+    VoiceChat::Install(nullptr);
+    EXPECT_THAT(script->ErrorOf("Engine.VoiceChat.ExitRoom()"),
+                testing::HasSubstr("This device has no voice chat"));
 }
 
 TEST_F(ScriptBridges, TheGameCenterTakesReportsOnlyFromAPlayer) {
