@@ -212,6 +212,7 @@ TEST(Start, ALanguageSwitchInAPausedGameRestartsItRunning) {
     studio.Write("scripts/launch/Main.lua", R"(
         local round = Engine.Preferences.GetInt("round") + 1
         Engine.Preferences.SetInt("round", round)
+        function OnApplicationQuit() Engine.Time.scale = 0 end
         function Main()
             local frames = 0
             UpdateBeat:Add(function()

@@ -38,12 +38,13 @@ Ref<ReStartLuaTool> FindOrMakeTool() {
 }
 
 void EndScripts() {
-    // The new start runs on the clock as a first start does, whatever the scripts that are ending made of it.
-    Time::SetScale(1);
     Tween::CancelAll();
     EventManager::Instance().RemoveAll();
     GameLoop::Instance().UnInitialize();
     LuaManager::DisposeLua();
+    // The new start runs on the clock as a first start does, whatever the scripts that ended made of it, in
+    // their quit function too.
+    Time::SetScale(1);
 }
 
 Routine UnloadAssets() {

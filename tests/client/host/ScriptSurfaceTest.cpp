@@ -68,6 +68,7 @@ const std::set<std::string, std::less<>> SkippedClasses = {
     "AndroidSdkManager",
     "GameCenterSDK",
     "GalleryAgent",
+    "Engine.VoiceChat",
 };
 
 /// Left out of classes that stay in, for the same reasons.

@@ -182,7 +182,7 @@ TEST_F(GameSocketClientTest, AServerThatStopsReadingEndsTheConnectionRatherThanH
     std::promise<void> senderReturned;
     auto server = std::async(std::launch::async, [&peer, returned = senderReturned.get_future()] {
         if (returned.wait_for(20s) == std::future_status::ready) return std::optional(ReadUntilClosed(peer));
-        peer.Shutdown();
+        const TcpSocket hangingUp = std::move(peer);
         return std::optional<std::string>();
     });
     const std::string text(60000, 'x');
