@@ -8,6 +8,8 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
+#include <span>
 #include <sstream>
 #include <thread>
 
@@ -146,18 +148,30 @@ Footprint Measure(pid_t process, int glObjects) {
     return footprint;
 }
 
-/// Names the descriptors that are open in `last` and were not in `base`, counting each target as often as it
-/// is open.
-void ExplainNewDescriptors(const Footprint& base, const Footprint& last) {
+/// Names the descriptors that are open after the loop `last` and were not after the loop `base`, counting
+/// each target as often as it is open.
+void ExplainNewDescriptors(std::span<const Footprint> loopEnds, size_t base, size_t last) {
     std::vector<Descriptor> added;
-    std::ranges::set_difference(last.descriptors, base.descriptors, std::back_inserter(added), {},
-                                &Descriptor::target, &Descriptor::target);
-    bench::Explain(fmt::format("{} more descriptors; these are open now and were not after the second loop:",
-                               last.descriptors.size() - base.descriptors.size()));
+    std::ranges::set_difference(loopEnds[last].descriptors, loopEnds[base].descriptors,
+                                std::back_inserter(added), {}, &Descriptor::target, &Descriptor::target);
+    bench::Explain(fmt::format(
+        "{} more descriptors; these are open after loop {} and were not after loop {}:",
+        loopEnds[last].descriptors.size() - loopEnds[base].descriptors.size(), last + 1, base + 1));
     for (const Descriptor& descriptor : added) {
         bench::Explain(descriptor.socket.empty() ? descriptor.target
                                                  : fmt::format("socket {}", descriptor.socket));
     }
+}
+
+/// Of `count` loop ends from `first`, the one with the middle count of descriptors. The client keeps idle web
+/// connections until a later request finds them closed, and how many depends on how its last requests
+/// overlapped, so one loop end may have one or two more than the next. A descriptor that leaks stays open at
+/// every later loop end, and so moves the middle unless it leaked in the last few loops.
+size_t MiddleByDescriptors(std::span<const Footprint> loopEnds, size_t first, size_t count) {
+    std::vector<size_t> loops(count);
+    std::iota(loops.begin(), loops.end(), first);
+    std::ranges::sort(loops, {}, [&](size_t loop) { return loopEnds[loop].descriptors.size(); });
+    return loops.at(count / 2);
 }
 
 /// lumora-serve on loopback. After its first start it keeps its ports, so that a restart, which drops every
@@ -276,10 +290,17 @@ TEST(Endurance, TheTourLoopedWithLanguageSwitchesAndDroppedConnectionsKeepsTheCl
     };
     bench::AtMost(afterLast("resident memory"), last.megabytes / base.megabytes, 1.1);
     bench::AtMost(afterLast("threads"), static_cast<double>(last.threads) / base.threads, 1);
-    bench::AtMost(afterLast("open descriptors"),
-                  static_cast<double>(last.descriptors.size()) / static_cast<double>(base.descriptors.size()),
-                  1);
-    if (last.descriptors.size() > base.descriptors.size()) ExplainNewDescriptors(base, last);
+    // An odd number of loop ends on either side, a quarter of those after the first.
+    const size_t window = std::max<size_t>((loopEnds.size() - 1) / 4, 1) | 1;
+    const size_t usualBase = MiddleByDescriptors(loopEnds, 1, window);
+    const size_t usualLast = MiddleByDescriptors(loopEnds, loopEnds.size() - window, window);
+    const size_t baseDescriptors = loopEnds[usualBase].descriptors.size();
+    const size_t lastDescriptors = loopEnds[usualLast].descriptors.size();
+    bench::AtMost(
+        fmt::format("endurance: open descriptors, median of the last {} of {} tour loops / of loops 2 to {}",
+                    window, loopEnds.size(), window + 1),
+        static_cast<double>(lastDescriptors) / static_cast<double>(baseDescriptors), 1);
+    if (lastDescriptors > baseDescriptors) ExplainNewDescriptors(loopEnds, usualBase, usualLast);
     bench::AtMost(afterLast("GL objects"), static_cast<double>(last.glObjects) / base.glObjects, 1);
 }
 
