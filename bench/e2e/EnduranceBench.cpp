@@ -1,7 +1,16 @@
+#include <arpa/inet.h>
+
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <numeric>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "bench/support/Bench.h"
@@ -49,12 +58,72 @@ std::string LoopedTour() {
     return lines;
 }
 
+/// An open descriptor: what the system names it ("socket:[INODE]", "pipe:[INODE]", "anon_inode:[eventfd]", a
+/// path), and for a socket what the kernel's tables tell of it.
+struct Descriptor {
+    std::string target;
+    std::string socket;
+};
+
 struct Footprint {
     double megabytes = 0;
     int threads = 0;
-    int descriptors = 0;
+    std::vector<Descriptor> descriptors;  ///< In the order of their targets.
     int glObjects = 0;
 };
+
+constexpr std::array<std::string_view, 12> TcpStates = {"?",          "ESTABLISHED", "SYN_SENT",  "SYN_RECV",
+                                                        "FIN_WAIT1",  "FIN_WAIT2",   "TIME_WAIT", "CLOSE",
+                                                        "CLOSE_WAIT", "LAST_ACK",    "LISTEN",    "CLOSING"};
+
+/// An address of the kernel's socket tables, such as "0100007F:1F90": the address's 32-bit words as the
+/// machine holds them, then the port, in hexadecimal.
+std::string ReadSocketAddress(std::string_view field) {
+    const std::string_view hex = field.substr(0, field.find(':'));
+    std::array<std::uint32_t, 4> words{};
+    for (size_t word = 0; word < std::min(hex.size() / 8, words.size()); ++word)
+        words.at(word) = std::stoul(std::string(hex.substr(word * 8, 8)), nullptr, 16);
+    std::array<char, INET6_ADDRSTRLEN> text{};
+    const bool isIpv4 = hex.size() == 8;
+    inet_ntop(isIpv4 ? AF_INET : AF_INET6, words.data(), text.data(), text.size());
+    const auto port = std::stoi(std::string(field.substr(hex.size() + 1)), nullptr, 16);
+    return isIpv4 ? fmt::format("{}:{}", text.data(), port) : fmt::format("[{}]:{}", text.data(), port);
+}
+
+/// The sockets that the process can see, by the target of their descriptors: "tcp LOCAL -> REMOTE STATE",
+/// "udp LOCAL -> REMOTE", "raw ..." (such as a ping's), "unix PATH". A TCP socket that is neither connected
+/// nor listening is in no table.
+std::map<std::string, std::string> Sockets(const std::string& folder) {
+    std::map<std::string, std::string> byTarget;
+    for (const std::string kind : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6"}) {
+        std::ifstream lines(folder + "/net/" + kind);
+        std::string line;
+        std::getline(lines, line);  // the headings
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >>
+                inode;
+            if (!fields) continue;
+            std::string& text = byTarget[fmt::format("socket:[{}]", inode)];
+            text = fmt::format("{} {} -> {}", kind, ReadSocketAddress(local), ReadSocketAddress(remote));
+            const size_t stateNumber = std::stoul(state, nullptr, 16);
+            if (kind.starts_with("tcp"))
+                text += fmt::format(" {}", TcpStates.at(stateNumber < TcpStates.size() ? stateNumber : 0));
+        }
+    }
+    std::ifstream lines(folder + "/net/unix");
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string slot, references, protocol, flags, type, state, inode, path;
+        fields >> slot >> references >> protocol >> flags >> type >> state >> inode >> path;
+        if (!inode.empty())
+            byTarget[fmt::format("socket:[{}]", inode)] = path.empty() ? "unix" : "unix " + path;
+    }
+    return byTarget;
+}
 
 Footprint Measure(pid_t process, int glObjects) {
     Footprint footprint{.glObjects = glObjects};
@@ -64,9 +133,45 @@ Footprint Measure(pid_t process, int glObjects) {
         if (line.starts_with("VmRSS:")) footprint.megabytes = std::stod(line.substr(6)) / 1024;
         if (line.starts_with("Threads:")) footprint.threads = std::stoi(line.substr(8));
     }
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder + "/fd"))
-        ++footprint.descriptors;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/fd")) {
+        std::error_code closedSinceListed;
+        std::string target = std::filesystem::read_symlink(entry.path(), closedSinceListed);
+        if (!closedSinceListed) footprint.descriptors.push_back({std::move(target)});
+    }
+    // Read after the descriptors, so that a socket that they name is in the tables unless it has gone.
+    const std::map<std::string, std::string> sockets = Sockets(folder);
+    for (Descriptor& descriptor : footprint.descriptors) {
+        if (const auto found = sockets.find(descriptor.target); found != sockets.end())
+            descriptor.socket = found->second;
+    }
+    std::ranges::sort(footprint.descriptors, {}, &Descriptor::target);
     return footprint;
+}
+
+/// Names the descriptors that are open after the loop `last` and were not after the loop `base`, counting
+/// each target as often as it is open.
+void ExplainNewDescriptors(std::span<const Footprint> loopEnds, size_t base, size_t last) {
+    std::vector<Descriptor> added;
+    std::ranges::set_difference(loopEnds[last].descriptors, loopEnds[base].descriptors,
+                                std::back_inserter(added), {}, &Descriptor::target, &Descriptor::target);
+    bench::Explain(fmt::format(
+        "{} more descriptors; these are open after loop {} and were not after loop {}:",
+        loopEnds[last].descriptors.size() - loopEnds[base].descriptors.size(), last + 1, base + 1));
+    for (const Descriptor& descriptor : added) {
+        bench::Explain(descriptor.socket.empty() ? descriptor.target
+                                                 : fmt::format("socket {}", descriptor.socket));
+    }
+}
+
+/// Of `count` loop ends from `first`, the one with the middle count of descriptors. The client keeps idle web
+/// connections until a later request finds them closed, and how many depends on how its last requests
+/// overlapped, so one loop end may have one or two more than the next. A descriptor that leaks stays open at
+/// every later loop end, and so moves the middle unless it leaked in the last few loops.
+size_t MiddleByDescriptors(std::span<const Footprint> loopEnds, size_t first, size_t count) {
+    std::vector<size_t> loops(count);
+    std::iota(loops.begin(), loops.end(), first);
+    std::ranges::sort(loops, {}, [&](size_t loop) { return loopEnds[loop].descriptors.size(); });
+    return loops.at(count / 2);
 }
 
 /// lumora-serve on loopback. After its first start it keeps its ports, so that a restart, which drops every
@@ -185,7 +290,17 @@ TEST(Endurance, TheTourLoopedWithLanguageSwitchesAndDroppedConnectionsKeepsTheCl
     };
     bench::AtMost(afterLast("resident memory"), last.megabytes / base.megabytes, 1.1);
     bench::AtMost(afterLast("threads"), static_cast<double>(last.threads) / base.threads, 1);
-    bench::AtMost(afterLast("open descriptors"), static_cast<double>(last.descriptors) / base.descriptors, 1);
+    // An odd number of loop ends on either side, a quarter of those after the first.
+    const size_t window = std::max<size_t>((loopEnds.size() - 1) / 4, 1) | 1;
+    const size_t usualBase = MiddleByDescriptors(loopEnds, 1, window);
+    const size_t usualLast = MiddleByDescriptors(loopEnds, loopEnds.size() - window, window);
+    const size_t baseDescriptors = loopEnds[usualBase].descriptors.size();
+    const size_t lastDescriptors = loopEnds[usualLast].descriptors.size();
+    bench::AtMost(
+        fmt::format("endurance: open descriptors, median of the last {} of {} tour loops / of loops 2 to {}",
+                    window, loopEnds.size(), window + 1),
+        static_cast<double>(lastDescriptors) / static_cast<double>(baseDescriptors), 1);
+    if (lastDescriptors > baseDescriptors) ExplainNewDescriptors(loopEnds, usualBase, usualLast);
     bench::AtMost(afterLast("GL objects"), static_cast<double>(last.glObjects) / base.glObjects, 1);
 }
 

@@ -106,6 +106,11 @@ void AtLeast(std::string_view what, double measured, double target) {
     PrintRow(what, measured, fmt::format(">= {}", target), measured >= target);
 }
 
+void Explain(std::string_view line) {
+    fmt::print("    {}\n", line);
+    std::fflush(stdout);
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {

@@ -24,5 +24,7 @@ double PeakMegabytesAdded(const std::function<void()>& work);
 
 void AtMost(std::string_view what, double measured, double target);
 void AtLeast(std::string_view what, double measured, double target);
+/// Prints a line under the last row that tells more about it, such as what a missed target is made of.
+void Explain(std::string_view line);
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 #include <array>
 #include <future>
 
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/web/TestServer.h"
 
 namespace engine {
@@ -58,6 +59,25 @@ TEST(HttpStream, WaitsForAFreeConnectionAndAStopEndsEveryWait) {
     stop.request_stop();
     EXPECT_EQ(Fetch({.url = quick, .connectionLimit = 1}), "ok");
     EXPECT_EQ(stalled.get(), "6");
+}
+
+TEST(HttpStream, LeavesNoDescriptorOpenAfterATimeOutOrAStop) {
+    const std::vector<std::string> before = OpenDescriptors();
+    {
+        TestServer server;
+        const std::string silent = server.Serve("/silent", {.manner = Manner::Silent});
+        const std::string stall = server.Serve("/stall", {.body = "abcd", .manner = Manner::Stall});
+        EXPECT_EQ(Fetch({.url = silent, .timeout = 50ms}), "14");
+        EXPECT_EQ(Fetch({.url = stall, .readTimeout = 50ms}), "14");
+
+        std::stop_source stop;
+        auto stopped =
+            std::async(std::launch::async, [&] { return Fetch({.url = stall}, stop.get_token()); });
+        while (server.Requests().size() < 3) std::this_thread::yield();
+        stop.request_stop();
+        EXPECT_EQ(stopped.get(), "6");
+    }
+    EXPECT_THAT(DescriptorsOpenedSince(before), testing::IsEmpty());
 }
 
 }  // namespace

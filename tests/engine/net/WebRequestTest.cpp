@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Zip.h"
 #include "engine/net/SimpleDownload.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
 #include "tests/support/web/TestServer.h"
@@ -181,6 +182,49 @@ TEST_F(WebRequestTest, OneThatNobodyHoldsIsStillSentAndOneTimesOut) {
     impatient->SetTimeout(1);
     EXPECT_EQ(Finished(impatient)->Result(), WebResult::ConnectionError);
     EXPECT_TRUE(scene.WaitFor([&] { return server.Requests().size() == 2; }));
+}
+
+TEST(WebRequest, LeavesNoDescriptorOpenAfterATimeOutOrAnAbort) {
+    const TempFolder folder;
+    TestScene scene;
+    // The first request starts the thread that moves the bytes, with what it keeps for good.
+    const auto first = WebRequest::Get(TestServer::RefusedUrl())->Send();
+    ASSERT_TRUE(scene.WaitFor([&] { return first->IsDone(); }));
+
+    const struct {
+        const char* what;
+        Manner manner;
+        bool isSaved;
+        bool isAborted;
+    } cases[] = {
+        {"a silent server's time-out", Manner::Silent, false, false},
+        {"a stalled download's time-out", Manner::Stall, true, false},
+        {"an abort while the server is silent", Manner::Silent, false, true},
+        {"an abort in the middle of a download", Manner::Stall, true, true},
+    };
+    for (const auto& [what, manner, isSaved, isAborted] : cases) {
+        const std::vector<std::string> before = OpenDescriptors();
+        {
+            TestServer server;
+            const auto request =
+                WebRequest::Get(server.Serve("/file", {.body = "12345678", .manner = manner}));
+            if (isSaved) request->SaveTo(folder / "file");
+            if (!isAborted) request->SetTimeout(1);
+            request->Send();
+            ASSERT_TRUE(scene.WaitFor([&] {
+                return server.Requests().size() == 1 &&
+                       (manner != Manner::Stall || request->DownloadedBytes() == 4);
+            })) << what;
+            if (isAborted) request->Abort();
+            ASSERT_TRUE(scene.WaitFor([&] { return request->IsDone(); })) << what;
+            EXPECT_EQ(request->Result(), WebResult::ConnectionError) << what;
+            // The server holds its side open, so the connection goes only when the client lets it go.
+            const std::string url = server.Url();
+            const int port = std::stoi(url.substr(url.rfind(':') + 1));
+            EXPECT_TRUE(scene.WaitFor([&] { return ConnectionsToPort(port) == 0; })) << what;
+        }
+        EXPECT_THAT(DescriptorsOpenedSince(before), testing::IsEmpty()) << what;
+    }
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include "client/core/net/GameSocketClient.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
 #include "client/core/net/ByteArrayHelper.h"
 #include "engine/device/Preferences.h"
 #include "standins/server/GameServer.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/TestScene.h"
 
 namespace lumora {
@@ -257,6 +260,31 @@ TEST_F(GameSocketClientTest, ANewConnectionHearsNothingOfTheOldOne) {
     player.client.updateMSG();
     EXPECT_THAT(player.messages, ElementsAre("1003:nil", "1004:ab"));
     EXPECT_THAT(player.codes, IsEmpty());
+}
+
+TEST_F(GameSocketClientTest, LeavesNoSocketOpenAfterAConnectThatTimesOutOrAConnectionThatIsLost) {
+    const std::vector<std::string> before = engine::OpenDescriptors();
+    {
+        // A listener that never accepts and has one connection waiting already lets the next one time out.
+        const int full = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        ASSERT_EQ(::bind(full, reinterpret_cast<sockaddr*>(&address), size), 0);
+        ASSERT_EQ(::listen(full, 0), 0);
+        ::getsockname(full, reinterpret_cast<sockaddr*>(&address), &size);
+        TcpSocket waiting{engine::AddressFamily::Ipv4};
+        ASSERT_TRUE(waiting.Connect(engine::IpAddress::Resolve("127.0.0.1"), ntohs(address.sin_port), 1s));
+        player.client.connect("127.0.0.1", ntohs(address.sin_port));
+        EXPECT_THAT(std::exchange(player.codes, {}), ElementsAre(1));
+        ::close(full);
+
+        Connect(player);
+        player.WaitUntilLost();
+        player.UpdateUntil(1, 0);
+        EXPECT_THAT(player.codes, ElementsAre(6));
+        player.client.Closed();
+    }
+    EXPECT_THAT(engine::DescriptorsOpenedSince(before), IsEmpty());
 }
 
 }  // namespace
