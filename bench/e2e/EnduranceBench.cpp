@@ -19,6 +19,7 @@
 #include "engine/base/Text.h"
 #include "tests/e2e/Program.h"
 #include "tests/e2e/SampleGame.h"
+#include "tests/support/OpenDescriptors.h"
 #include "tests/support/Project.h"
 
 namespace e2e {
@@ -96,20 +97,13 @@ std::string ReadSocketAddress(std::string_view field) {
 std::map<std::string, std::string> Sockets(const std::string& folder) {
     std::map<std::string, std::string> byTarget;
     for (const std::string kind : {"tcp", "tcp6", "udp", "udp6", "raw", "raw6"}) {
-        std::ifstream lines(folder + "/net/" + kind);
-        std::string line;
-        std::getline(lines, line);  // the headings
-        while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
-            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >>
-                inode;
-            if (!fields) continue;
-            std::string& text = byTarget[fmt::format("socket:[{}]", inode)];
-            text = fmt::format("{} {} -> {}", kind, ReadSocketAddress(local), ReadSocketAddress(remote));
-            const size_t stateNumber = std::stoul(state, nullptr, 16);
+        for (const SocketRow& row : ReadSocketTable(folder + "/net/" + kind)) {
+            std::string& text = byTarget[fmt::format("socket:[{}]", row.inode)];
+            text =
+                fmt::format("{} {} -> {}", kind, ReadSocketAddress(row.local), ReadSocketAddress(row.remote));
+            const auto state = static_cast<size_t>(row.state);
             if (kind.starts_with("tcp"))
-                text += fmt::format(" {}", TcpStates.at(stateNumber < TcpStates.size() ? stateNumber : 0));
+                text += fmt::format(" {}", TcpStates.at(state < TcpStates.size() ? state : 0));
         }
     }
     std::ifstream lines(folder + "/net/unix");

@@ -37,21 +37,30 @@ std::vector<std::string> DescriptorsOpenedSince(const std::vector<std::string>& 
     return opened;
 }
 
+std::vector<SocketRow> ReadSocketTable(const std::string& path) {
+    std::vector<SocketRow> rows;
+    std::ifstream lines(path);
+    std::string line;
+    std::getline(lines, line);  // the headings
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        SocketRow row;
+        std::string slot, state, queues, timer, retransmits, user, timeout;
+        fields >> slot >> row.local >> row.remote >> state >> queues >> timer >> retransmits >> user >>
+            timeout >> row.inode;
+        if (!fields) continue;
+        row.state = std::stoi(state, nullptr, 16);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 int ConnectionsToPort(int port) {
     int count = 0;
     for (const char* table : {"/proc/self/net/tcp", "/proc/self/net/tcp6"}) {
-        std::ifstream lines(table);
-        std::string line;
-        std::getline(lines, line);  // the headings
-        while (std::getline(lines, line)) {
-            // The remote address ends in ":PORT" in hexadecimal, and the inode is 0 once no descriptor holds
-            // it.
-            std::istringstream fields(line);
-            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
-            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >>
-                inode;
-            if (fields && std::stoi(remote.substr(remote.find(':') + 1), nullptr, 16) == port && inode != "0")
-                ++count;
+        for (const SocketRow& row : ReadSocketTable(table)) {
+            const int remotePort = std::stoi(row.remote.substr(row.remote.find(':') + 1), nullptr, 16);
+            if (remotePort == port && row.inode != "0") ++count;
         }
     }
     return count;
