@@ -44,6 +44,10 @@ CurlEasy::CurlEasy(const std::string& url, const HttpHeaders& headers) {
     Set(CURLOPT_MAXREDIRS, MaxRedirects);
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
     Set(CURLOPT_NOSIGNAL, 1L);
+    // Ending a transfer while its host name is looked up would otherwise wait for the system's resolver,
+    // which a name server that never answers holds for 10 s and more. libcurl leaves that thread to finish
+    // alone.
+    Set(CURLOPT_QUICK_EXIT, 1L);
     Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
     Set(CURLOPT_ERRORBUFFER, errorText.data());
 }

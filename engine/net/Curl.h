@@ -15,7 +15,7 @@
 namespace engine {
 
 /// One libcurl transfer under the rules that all of ours share: HTTP and HTTPS only, also after a redirect,
-/// validated certificates, and no expect-100-continue handshake.
+/// validated certificates, no expect-100-continue handshake, and an end that never waits for a name look-up.
 class CurlEasy {
 public:
     CurlEasy(const std::string& url, const HttpHeaders& headers);

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/base/Error.h"
+#include "engine/net/NameLookUp.h"
 
 namespace engine {
 namespace {
@@ -29,25 +30,24 @@ bool ShouldTryLater() {
     return errno == EAGAIN || errno == EINTR;
 }
 
-AddressList LookUp(const std::string& host, int port) {
+AddressList ParseAddress(const std::string& address, int port) {
     if (!std::in_range<std::uint16_t>(port)) throw Error("{} is not a port", port);
     addrinfo hints{};
     hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICHOST;
     addrinfo* found = nullptr;
-    if (const int error = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found)) {
-        throw Error("cannot resolve \"{}\": {}", host, ::gai_strerror(error));
+    if (const int error = ::getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found)) {
+        throw Error("\"{}\" is not an address: {}", address, ::gai_strerror(error));
     }
     return {found, ::freeaddrinfo};
 }
 
 }  // namespace
 
-IpAddress IpAddress::Resolve(const std::string& host) {
+IpAddress IpAddress::Resolve(const std::string& host, Clock::time_point deadline,
+                             const std::stop_token& stop) {
     const bool inBrackets = host.starts_with('[') && host.ends_with(']');
-    const AddressList first = LookUp(inBrackets ? host.substr(1, host.size() - 2) : host, 0);
-    char text[NI_MAXHOST] = {};
-    ::getnameinfo(first->ai_addr, first->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST);
-    return {first->ai_family == AF_INET6 ? AddressFamily::Ipv6 : AddressFamily::Ipv4, text};
+    return LookUpHost(inBrackets ? host.substr(1, host.size() - 2) : host, deadline, stop);
 }
 
 TcpSocket::TcpSocket(AddressFamily family)
@@ -78,7 +78,7 @@ void TcpSocket::SetReceiveBufferSize(int bytes) {
 }
 
 bool TcpSocket::Connect(const IpAddress& address, int port, std::chrono::milliseconds timeout) {
-    const AddressList peer = LookUp(address.text, port);
+    const AddressList peer = ParseAddress(address.text, port);
     int error = ::connect(descriptor, peer->ai_addr, peer->ai_addrlen) == 0 ? 0 : errno;
     if (error == 0 || error == ECONNREFUSED) return error == 0;
     if (error != EINPROGRESS) Fail(fmt::format("connect to port {} of {}", port, address.text), error);
@@ -89,7 +89,7 @@ bool TcpSocket::Connect(const IpAddress& address, int port, std::chrono::millise
 }
 
 void TcpSocket::Listen(const IpAddress& address, int port) {
-    const AddressList own = LookUp(address.text, port);
+    const AddressList own = ParseAddress(address.text, port);
     SetOption(SOL_SOCKET, SO_REUSEADDR, 1);
     if (::bind(descriptor, own->ai_addr, own->ai_addrlen) != 0 || ::listen(descriptor, SOMAXCONN) != 0) {
         const int error = errno;

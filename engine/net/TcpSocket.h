@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,10 @@ namespace engine {
 enum class AddressFamily { Ipv4, Ipv6 };
 
 struct IpAddress {
-    /// The text itself when it is an address; otherwise the first address of that name. Throws when there is
-    /// none.
-    static IpAddress Resolve(const std::string& host);
+    /// The text itself when it is an address, at once; otherwise the first address of that name, for which it
+    /// waits until `deadline` or a stop at the most. Throws when there is none by then.
+    static IpAddress Resolve(const std::string& host, std::chrono::steady_clock::time_point deadline,
+                             const std::stop_token& stop = {});
 
     AddressFamily family = AddressFamily::Ipv4;
     std::string text;
@@ -31,7 +33,8 @@ public:
 
     void SetReceiveBufferSize(int bytes);
 
-    /// False when the peer refuses or the time runs out. Throws when the attempt cannot even begin.
+    /// False when the peer refuses or the time runs out. Throws when the attempt cannot even begin. Here and
+    /// in `Listen`, the address is never looked up: its text must be an address.
     bool Connect(const IpAddress& address, int port, std::chrono::milliseconds timeout);
 
     /// Port 0 takes a free one, which `LocalPort` then tells.

@@ -63,6 +63,10 @@ const std::shared_ptr<GameSocketClient>& GameSocketClient::GetInstance() {
     return instance;
 }
 
+engine::IpAddress GameSocketClient::GetIP(const std::string& host) {
+    return engine::IpAddress::Resolve(host, std::chrono::steady_clock::now() + connectTimeout);
+}
+
 GameSocketClient::GameSocketClient()
     : _repeatMesTimes(engine::Preferences::GetInt("RepeatSendSocketMessageTimes", 1)) {
     resetSocket(engine::AddressFamily::Ipv4);
@@ -87,11 +91,14 @@ void GameSocketClient::connect(const std::string& host, int port) {
 
 GameSocketClient::Report GameSocketClient::Connect(const std::string& host, int port) {
     try {
-        const engine::IpAddress address = GetIP(host);
+        const auto deadline = std::chrono::steady_clock::now() + connectTimeout;
+        const engine::IpAddress address = engine::IpAddress::Resolve(host, deadline);
         DebugLog::Info("connect socket:{};{}", address.text, port);
         resetSocket(address.family);
         DebugLog::Info("connectStart:{}", Time::RealNow());
-        const auto outcome = clientSocket->Connect(address, port, connectTimeout);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        const auto outcome = clientSocket->Connect(address, port, std::max(left, 0ms));
         DebugLog::Info("connectCallback:{}", engine::FormatBool(outcome));
         if (!outcome) return {ErrorCode::ConnectFailed, ""};
 

@@ -41,8 +41,9 @@ public:
     /// It lasts until the process ends, across restarts.
     static const std::shared_ptr<GameSocketClient>& GetInstance();
 
-    /// The text as an address, or the first address of that name.
-    static engine::IpAddress GetIP(const std::string& host) { return engine::IpAddress::Resolve(host); }
+    /// The text as an address, or the first address of that name. Throws when the name has none, or when the
+    /// name server has not answered within 3 s.
+    static engine::IpAddress GetIP(const std::string& host);
 
     /// The body that the message callback is being given; none at other times.
     static inline std::shared_ptr<ByteBuffer> NowBuff;
@@ -54,8 +55,8 @@ public:
 
     void SetCallBackFunc(ErrorCallback onError, MessageCallback onMessage);
 
-    /// Drops the previous connection with its undelivered messages, blocks for up to 3 s and reports 0, 1
-    /// or 2.
+    /// Drops the previous connection with its undelivered messages, blocks for up to 3 s, the look-up of a
+    /// host name included, and reports 0, 1 or 2.
     void connect(const std::string& host, int port);
     bool isConnect() const { return connected; }
 

@@ -9,6 +9,7 @@
 #include "tests/support/OpenDescriptors.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/names/SilentNames.h"
 #include "tests/support/web/TestServer.h"
 #include "tests/support/web/UntrustedServer.h"
 
@@ -224,6 +225,26 @@ TEST(WebRequest, LeavesNoDescriptorOpenAfterATimeOutOrAnAbort) {
             EXPECT_TRUE(scene.WaitFor([&] { return ConnectionsToPort(port) == 0; })) << what;
         }
         EXPECT_THAT(DescriptorsOpenedSince(before), testing::IsEmpty()) << what;
+    }
+}
+
+TEST(WebRequest, OneThatEndsWhileItsNameIsLookedUpHoldsUpNoOther) {
+    TestScene scene;
+    for (const bool isAborted : {true, false}) {
+        SCOPED_TRACE(isAborted ? "an abort" : "a time-out");
+        const int underway = SilentLookUpsUnderway();
+        const auto lost = WebRequest::Get(fmt::format("http://{}/file", SilentHost));
+        if (!isAborted) lost->SetTimeout(1);
+        lost->Send();
+        ASSERT_TRUE(scene.WaitFor([&] { return SilentLookUpsUnderway() > underway; }));
+        if (isAborted) lost->Abort();
+
+        // A refused port fails at once, unless the one thread of all requests is held.
+        const auto next = WebRequest::Get(TestServer::RefusedUrl())->Send();
+        ASSERT_TRUE(scene.WaitFor([&] { return lost->IsDone() && next->IsDone(); }));
+        EXPECT_GT(SilentLookUpsUnderway(), underway) << "the requests waited for the name server";
+        EXPECT_EQ(lost->Result(), WebResult::ConnectionError);
+        EXPECT_EQ(next->Result(), WebResult::ConnectionError);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "standins/server/GameServer.h"
 #include "tests/support/OpenDescriptors.h"
 #include "tests/support/TestScene.h"
+#include "tests/support/names/SilentNames.h"
 
 namespace lumora {
 namespace {
@@ -23,6 +24,7 @@ using engine::TcpSocket;
 using standin::GameServer;
 using standin::ServerFrame;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// A client that notes what its callbacks get.
@@ -82,7 +84,9 @@ std::string ReadUntilClosed(TcpSocket& socket) {
 /// The test itself plays the server.
 class GameSocketClientTest : public testing::Test {
 protected:
-    GameSocketClientTest() { listener.Listen(engine::IpAddress::Resolve("127.0.0.1"), 0); }
+    GameSocketClientTest() {
+        listener.Listen(engine::IpAddress{engine::AddressFamily::Ipv4, "127.0.0.1"}, 0);
+    }
 
     TcpSocket Connect(Player& who) {
         who.client.connect("127.0.0.1", listener.LocalPort());
@@ -128,6 +132,28 @@ TEST_F(GameSocketClientTest, AConnectionThatFailsIsACodeNotAnError) {
     player.client.SendMessage(1001, body);
     EXPECT_THAT(player.codes, ElementsAre(1, 2, 2, 11));
     EXPECT_THROW(body->GetSize(), engine::Error);
+}
+
+TEST_F(GameSocketClientTest, ANameThatNoServerAnswersHoldsTheGameNoLongerThanAConnectMay) {
+    using Clock = std::chrono::steady_clock;
+    // A game that tries again at once: both tries end while the one look-up that they share goes on.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const Clock::time_point began = Clock::now();
+        player.client.connect(engine::SilentHost, listener.LocalPort());
+        const Clock::duration held = Clock::now() - began;
+        EXPECT_GE(held, 2900ms);
+        EXPECT_LT(held, 3500ms);
+        EXPECT_EQ(engine::SilentLookUpsUnderway(), 1);
+        EXPECT_THAT(std::exchange(player.codes, {}), ElementsAre(2));
+        EXPECT_THAT(player.lastText, HasSubstr("did not resolve in time"));
+    }
+
+    const Clock::time_point began = Clock::now();
+    EXPECT_THAT([] { GameSocketClient::GetIP(engine::SilentHost); },
+                testing::ThrowsMessage<engine::Error>(HasSubstr("did not resolve in time")));
+    EXPECT_LT(Clock::now() - began, 3500ms);
+    EXPECT_EQ(GameSocketClient::GetIP("::1").text, "::1");
 }
 
 TEST_F(GameSocketClientTest, ACloseAtAnyOffsetGivesTheWholeFramesAndOneCode) {
@@ -273,7 +299,8 @@ TEST_F(GameSocketClientTest, LeavesNoSocketOpenAfterAConnectThatTimesOutOrAConne
         ASSERT_EQ(::listen(full, 0), 0);
         ::getsockname(full, reinterpret_cast<sockaddr*>(&address), &size);
         TcpSocket waiting{engine::AddressFamily::Ipv4};
-        ASSERT_TRUE(waiting.Connect(engine::IpAddress::Resolve("127.0.0.1"), ntohs(address.sin_port), 1s));
+        ASSERT_TRUE(waiting.Connect(engine::IpAddress{engine::AddressFamily::Ipv4, "127.0.0.1"},
+                                    ntohs(address.sin_port), 1s));
         player.client.connect("127.0.0.1", ntohs(address.sin_port));
         EXPECT_THAT(std::exchange(player.codes, {}), ElementsAre(1));
         ::close(full);

@@ -2,6 +2,7 @@
 #include "client/resources/download/HttpUtil.h"
 #include "client/resources/download/WwwDownLoadManager.h"
 #include "tests/client/resources/download/DownloadFixture.h"
+#include "tests/support/names/SilentNames.h"
 
 namespace lumora {
 namespace {
@@ -93,6 +94,16 @@ TEST_F(ThreadedDownloaders, DisposingEndsAThrottledDownloadAtOnce) {
         "download:Dispose(); assert(download.isDone and download.StatusCode == -1 and download.Progress == "
         "0.25)");
     EXPECT_NE(script->ErrorOf("download:StartDownload()"), "");
+    EXPECT_EQ(folder.Read("target"), "old");
+}
+
+TEST_F(ThreadedDownloaders, DisposingADownloadWhoseNameIsBeingLookedUpEndsItAtOnce) {
+    script->Set("url", fmt::format("http://{}/file", engine::SilentHost));
+    script->Run("download = AssetBundleDownloader.New(url, path); download:StartDownload()");
+    ASSERT_TRUE(scene.WaitFor([] { return engine::SilentLookUpsUnderway() == 1; }));
+    script->Run("download:Dispose()");
+    EXPECT_EQ(engine::SilentLookUpsUnderway(), 1) << "the download waited for the name server";
+    EXPECT_TRUE(script->Evaluate<bool>("download.isDone and download.StatusCode == -1"));
     EXPECT_EQ(folder.Read("target"), "old");
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// Private to engine/net.
+
+#include <chrono>
+#include <stop_token>
+#include <string>
+
+#include "engine/net/TcpSocket.h"
+
+namespace engine {
+
+/// The text itself when it is an IPv4 or IPv6 address, at once; otherwise the first address that the system's
+/// resolver finds for that name, waiting no longer than `deadline` and no longer than a stop.
+///
+/// The resolver cannot be interrupted, and a name server that never answers holds it for its own time-outs,
+/// 10 s and more. So each name is looked up on a thread of its own, which finishes alone when nobody waits
+/// for it any more, and callers that ask for a name that is still being looked up wait for that same look-up.
+/// A game that retries a dead name keeps one look-up of it, whose thread ends when the resolver gives up.
+///
+/// Throws an Error that says why there is no address.
+IpAddress LookUpHost(const std::string& host, std::chrono::steady_clock::time_point deadline,
+                     const std::stop_token& stop);
+
+}  // namespace engine
