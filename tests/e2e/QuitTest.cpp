@@ -15,12 +15,22 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-/// The programs that the test starts meet a name server that never answers.
+/// The programs that the test starts meet a name server that never answers. Nor does the thread sanitizer
+/// sleep its second before they end, which would count as theirs.
 class SilentNameServer {
 public:
-    SilentNameServer() { setenv("LD_PRELOAD", SilentNamesLibrary().c_str(), 1); }
+    SilentNameServer() {
+        setenv("LD_PRELOAD", SilentNamesLibrary().c_str(), 1);
+        setenv("TSAN_OPTIONS", (sanitizerOptions + ":atexit_sleep_ms=0").c_str(), 1);
+    }
     SilentNameServer(const SilentNameServer&) = delete;
-    ~SilentNameServer() { unsetenv("LD_PRELOAD"); }
+    ~SilentNameServer() {
+        unsetenv("LD_PRELOAD");
+        setenv("TSAN_OPTIONS", sanitizerOptions.c_str(), 1);
+    }
+
+private:
+    const std::string sanitizerOptions = std::getenv("TSAN_OPTIONS") ? std::getenv("TSAN_OPTIONS") : "";
 };
 
 /// From now to the end of the program, which must end well.
