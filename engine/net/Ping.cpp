@@ -19,7 +19,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/ThreadPool.h"
-#include "engine/net/TcpSocket.h"
+#include "engine/net/NameLookUp.h"
 
 namespace engine {
 
@@ -100,18 +100,16 @@ private:
 };
 
 std::optional<Clock::duration> MeasureRoundTrip(const std::string& host, const std::stop_token& stop) {
-    // The pool's end stops the look-up too, so that a silent name server does not hold up a quit.
+    // The pool's end stops the wait for the look-up too, so that a silent name server does not hold up a
+    // quit.
     std::string address;
     try {
         address = IpAddress::Resolve(host, Clock::now() + Patience, stop).text;
     } catch (const Error&) {
         return std::nullopt;
     }
-    addrinfo numeric{};
-    numeric.ai_flags = AI_NUMERICHOST;
-    addrinfo* found = nullptr;
-    if (getaddrinfo(address.c_str(), nullptr, &numeric, &found) != 0) return std::nullopt;
-    const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+    const AddressList addresses = ParseAddress(address, 0);
+    if (!addresses) return std::nullopt;
     return IcmpSocket(*addresses).RoundTrip(stop);
 }
 

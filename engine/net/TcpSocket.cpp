@@ -18,7 +18,6 @@ namespace engine {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using AddressList = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
 
 constexpr int socketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 
@@ -30,16 +29,11 @@ bool ShouldTryLater() {
     return errno == EAGAIN || errno == EINTR;
 }
 
-AddressList ParseAddress(const std::string& address, int port) {
+AddressList AddressOf(const IpAddress& address, int port) {
     if (!std::in_range<std::uint16_t>(port)) throw Error("{} is not a port", port);
-    addrinfo hints{};
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICHOST;
-    addrinfo* found = nullptr;
-    if (const int error = ::getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found)) {
-        throw Error("\"{}\" is not an address: {}", address, ::gai_strerror(error));
-    }
-    return {found, ::freeaddrinfo};
+    AddressList parsed = ParseAddress(address.text, port);
+    if (!parsed) throw Error("\"{}\" is not an address", address.text);
+    return parsed;
 }
 
 }  // namespace
@@ -78,7 +72,7 @@ void TcpSocket::SetReceiveBufferSize(int bytes) {
 }
 
 bool TcpSocket::Connect(const IpAddress& address, int port, std::chrono::milliseconds timeout) {
-    const AddressList peer = ParseAddress(address.text, port);
+    const AddressList peer = AddressOf(address, port);
     int error = ::connect(descriptor, peer->ai_addr, peer->ai_addrlen) == 0 ? 0 : errno;
     if (error == 0 || error == ECONNREFUSED) return error == 0;
     if (error != EINPROGRESS) Fail(fmt::format("connect to port {} of {}", port, address.text), error);
@@ -89,7 +83,7 @@ bool TcpSocket::Connect(const IpAddress& address, int port, std::chrono::millise
 }
 
 void TcpSocket::Listen(const IpAddress& address, int port) {
-    const AddressList own = ParseAddress(address.text, port);
+    const AddressList own = AddressOf(address, port);
     SetOption(SOL_SOCKET, SO_REUSEADDR, 1);
     if (::bind(descriptor, own->ai_addr, own->ai_addrlen) != 0 || ::listen(descriptor, SOMAXCONN) != 0) {
         const int error = errno;

@@ -16,21 +16,35 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 /// The programs that the test starts meet a name server that never answers. Nor does the thread sanitizer
-/// sleep its second before they end, which would count as theirs.
+/// sleep its second before they end, which would count as theirs. Make it before any thread runs: the
+/// environment is not for changing while another thread may read it.
 class SilentNameServer {
 public:
     SilentNameServer() {
-        setenv("LD_PRELOAD", SilentNamesLibrary().c_str(), 1);
+        setenv("LD_PRELOAD", (SilentNamesLibrary() + (preloaded.empty() ? "" : ":" + preloaded)).c_str(), 1);
         setenv("TSAN_OPTIONS", (sanitizerOptions + ":atexit_sleep_ms=0").c_str(), 1);
     }
     SilentNameServer(const SilentNameServer&) = delete;
     ~SilentNameServer() {
-        unsetenv("LD_PRELOAD");
-        setenv("TSAN_OPTIONS", sanitizerOptions.c_str(), 1);
+        Restore("LD_PRELOAD", preloaded);
+        Restore("TSAN_OPTIONS", sanitizerOptions);
     }
 
 private:
-    const std::string sanitizerOptions = std::getenv("TSAN_OPTIONS") ? std::getenv("TSAN_OPTIONS") : "";
+    static std::string Read(const char* name) {
+        const char* value = std::getenv(name);
+        return value ? value : "";
+    }
+
+    static void Restore(const char* name, const std::string& value) {
+        if (value.empty())
+            unsetenv(name);
+        else
+            setenv(name, value.c_str(), 1);
+    }
+
+    const std::string preloaded = Read("LD_PRELOAD");
+    const std::string sanitizerOptions = Read("TSAN_OPTIONS");
 };
 
 /// From now to the end of the program, which must end well.
@@ -80,17 +94,35 @@ TEST(Quit, EndsTheProgramWithinASecondWhateverALookUpIsDoing) {
     }
 }
 
-TEST(Quit, ASignalEndsWithinASecondAStartWhoseInitServiceDoesNotResolve) {
-    Studio studio;
-    for (const char* key : {"init", "initIP"})
-        studio.config.Set(key, fmt::format("http://{}/?s=game/index/init", SilentHost));
-    studio.Release(1);
+TEST(Quit, ASignalEndsWithinASecondTheWaitsOfTheMainThreadForAName) {
     const SilentNameServer silentNames;
-    const auto client = studio.Start();
-    ASSERT_TRUE(client->WaitForOutput(fmt::format("postURL:http://{}", SilentHost)));
-    std::this_thread::sleep_for(500ms);
-    client->Signal(SIGTERM);
-    EXPECT_LT(TimeToEnd(*client), 1s);
+    const struct {
+        const char* what;
+        bool isInitServiceSilent;
+        const char* main;
+        std::string begun;
+    } cases[] = {
+        {"a start whose init service is a name", true, "function Main() end",
+         fmt::format("postURL:http://{}", SilentHost)},
+        {"a connect to the game server by name", false,
+         R"(function Main() print("connecting") GameSocketClient.GetInstance():connect(host, 4000) end)",
+         "\nconnecting\n"},
+    };
+    for (const auto& [what, isInitServiceSilent, main, begun] : cases) {
+        SCOPED_TRACE(what);
+        Studio studio;
+        if (isInitServiceSilent) {
+            for (const char* key : {"init", "initIP"})
+                studio.config.Set(key, fmt::format("http://{}/?s=game/index/init", SilentHost));
+        }
+        studio.Write("scripts/launch/Main.lua", fmt::format("host = \"{}\"\n{}", SilentHost, main));
+        studio.Release(1);
+        const auto client = studio.Start();
+        ASSERT_TRUE(client->WaitForOutput(begun));
+        std::this_thread::sleep_for(500ms);
+        client->Signal(SIGTERM);
+        EXPECT_LT(TimeToEnd(*client), 1s);
+    }
 }
 
 }  // namespace e2e

@@ -228,7 +228,7 @@ TEST(WebRequest, LeavesNoDescriptorOpenAfterATimeOutOrAnAbort) {
     }
 }
 
-TEST(WebRequest, OneThatEndsWhileItsNameIsLookedUpHoldsUpNoOther) {
+TEST(WebRequest, OneThatEndsWhileItsNameIsLookedUpWaitsForNoAnswerAndHoldsUpNoOther) {
     TestScene scene;
     for (const bool isAborted : {true, false}) {
         SCOPED_TRACE(isAborted ? "an abort" : "a time-out");
@@ -238,10 +238,11 @@ TEST(WebRequest, OneThatEndsWhileItsNameIsLookedUpHoldsUpNoOther) {
         lost->Send();
         ASSERT_TRUE(scene.WaitFor([&] { return SilentLookUpsUnderway() > underway; }));
         if (isAborted) lost->Abort();
+        ASSERT_TRUE(scene.WaitFor([&] { return lost->IsDone(); }));
 
         // A refused port fails at once, unless the one thread of all requests is held.
         const auto next = WebRequest::Get(TestServer::RefusedUrl())->Send();
-        ASSERT_TRUE(scene.WaitFor([&] { return lost->IsDone() && next->IsDone(); }));
+        ASSERT_TRUE(scene.WaitFor([&] { return next->IsDone(); }));
         EXPECT_GT(SilentLookUpsUnderway(), underway) << "the requests waited for the name server";
         EXPECT_EQ(lost->Result(), WebResult::ConnectionError);
         EXPECT_EQ(next->Result(), WebResult::ConnectionError);

@@ -30,13 +30,13 @@ std::string SilentNamesLibrary() {
 
 }  // namespace engine
 
-using LookUp = int(const char*, const char*, const addrinfo*, addrinfo**);
+using Resolver = int(const char*, const char*, const addrinfo*, addrinfo**);
 
 /// Stands in for the C library's, which comes after this library in the order of look-up.
 extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
     // A numeric-only look-up never asks a name server.
     if (!engine::IsSilent(name) || (hints && (hints->ai_flags & AI_NUMERICHOST))) {
-        static LookUp* const system = reinterpret_cast<LookUp*>(dlsym(RTLD_NEXT, "getaddrinfo"));
+        static Resolver* const system = reinterpret_cast<Resolver*>(dlsym(RTLD_NEXT, "getaddrinfo"));
         return system(name, service, hints, found);
     }
     ++engine::underway;

@@ -149,8 +149,9 @@ TEST_F(GameSocketClientTest, ANameThatNoServerAnswersHoldsTheGameNoLongerThanACo
         EXPECT_THAT(player.lastText, HasSubstr("did not resolve in time"));
     }
 
+    // A name of its own, which no try before has been waiting for.
     const Clock::time_point began = Clock::now();
-    EXPECT_THAT([] { GameSocketClient::GetIP(engine::SilentHost); },
+    EXPECT_THAT([] { GameSocketClient::GetIP(fmt::format("other.{}", engine::SilentHost)); },
                 testing::ThrowsMessage<engine::Error>(HasSubstr("did not resolve in time")));
     EXPECT_LT(Clock::now() - began, 3500ms);
     EXPECT_EQ(GameSocketClient::GetIP("::1").text, "::1");
