@@ -29,7 +29,7 @@ struct LookUp {
     std::string failure;
 };
 
-/// The names being looked up now. A look-up's thread may outlive everything else, this too.
+/// The names being looked up now. Never destroyed, since a look-up's thread may outlive everything else.
 struct Underway {
     std::mutex mutex;
     std::condition_variable_any answered;
